@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/Exchange.h"
+#include "backend/Records.h"
+
+namespace backend {
+
+struct ServerOptions {
+    /// Holds the database; made when missing.
+    std::filesystem::path dataFolder;
+    /// Holds the JSON content and, under "files", everything that is served as it is.
+    std::filesystem::path contentFolder;
+    /// 0 takes any free port.
+    int port = 0;
+    std::string salt;
+    /// The system clock when empty. Called on the server's threads.
+    std::function<Moment()> clock;
+    /// Unpredictable when empty.
+    std::optional<std::uint32_t> seed;
+};
+
+/// The game server, on a loopback port. It listens from construction (which throws if it cannot) to destruction.
+///
+/// Every member may be called from any thread. Those that name an unknown player, club or catalogue id throw.
+class LocalServer {
+public:
+    explicit LocalServer(ServerOptions options);
+    ~LocalServer();
+
+    int Port() const;
+    /// "http://127.0.0.1:<port>", without a closing slash.
+    std::string BaseAddress() const;
+
+    /// Sees each request before it is applied. Setting `status` (with `answer`) or `drop` keeps it from being applied.
+    void BeforeExchange(ExchangeHook hook);
+    /// Sees each request with its answer, and may replace or drop that answer.
+    void AfterExchange(ExchangeHook hook);
+
+    /// The human players, oldest first.
+    std::vector<Id> PlayerIds();
+    Player ReadPlayer(Id player);
+    Club ReadClub(Id club);
+    int LevelOf(Id player);
+
+    /// A new player as a first start would make one, bound to no device.
+    Id CreatePlayer();
+    /// Changes a stored player, for example the balances or a cage's `dirtyAt`.
+    void EditPlayer(Id player, const std::function<void(Player&)>& edit);
+    /// Gives the player the experience at which `level` begins.
+    void SetLevel(Id player, int level);
+
+    // These are free of charge and return the new id. Cage 0 stands for the first cage.
+    Id AddCage(Id player);
+    Id AddBird(Id player, Id kind, Gender gender, Stage stage = Stage::Adult, Place place = Place::Cage, Id cage = 0);
+    Id AddItem(Id player, Id kind, Place place = Place::Cage, Id cage = 0);
+    /// The gift shows once the player has a gift box.
+    Id AddGift(Id player, const std::string& type, Id good, Seconds ripensIn = 0);
+
+private:
+    struct Internals;
+    std::unique_ptr<Internals> internals;
+};
+
+}  // namespace backend
