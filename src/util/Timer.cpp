@@ -1,0 +1,30 @@
+#include "util/Timer.h"
+
+#include "engine/Clock.h"
+#include "util/SceneLoop.h"
+
+namespace nestvale {
+
+Timer::Timer(float seconds, bool isLooping, bool isPlay) : seconds(seconds), isLooping(isLooping), isPlay(isPlay) {}
+
+void Timer::Dispose() {
+    isPlay = false;  // first, because the scene may be the last holder
+    SceneLoop::Current()->RemoveUpdateable(*this);
+}
+
+void Timer::Update() {
+    if (seconds <= 0 || !isPlay) return;
+    updateTimerHandler();
+    secondsPassed += Clock::DeltaTime();
+    if (secondsPassed <= seconds) return;
+
+    // Settled before the event, so that a handler can begin a new count.
+    if (isLooping) {
+        secondsPassed = 0;
+    } else {
+        isPlay = false;
+    }
+    completeTimerHandler();
+}
+
+}  // namespace nestvale
