@@ -33,10 +33,53 @@ std::string ACHIEVEMENT_DATA_FILE_PATH() { return GOAL_DATA_PATH() + "/achieveme
 std::string SCREENSHOT_PATH() { return DATA_PATH() + "/screenshots"; }
 // clang-format on
 
-const std::array<std::string_view, 95> MALE_PARROT_NAMES = {"Alfie", "Amigo", "Apollo", "Archie", "Arlo", "Badger", "Bandit", "Banjo", "Barney", "Basil", "Benny", "Bertie", "Biscuit", "Blaze", "Bo-Bo", "Bongo", "Bramble", "Bruno", "Buddy", "Buster", "Captain", "Cashew", "Charlie", "Chester", "Chico", "Cocoa", "Comet", "Cosmo", "Cricket", "Dash", "Dexter", "Diego", "Doodle", "Echo", "Eddie", "Felix", "Fig", "Finn", "Flint", "Freddie", "Fudge", "George", "Gizmo", "Gus", "Harvey", "Hugo", "Iggy", "Indigo", "Jasper", "Jazz", "Jet", "Jo-Jo", "Kiwi", "Leo", "Louie", "Mango", "Marley", "Max", "Milo", "Monty", "Mozart", "Nacho", "Nico", "Nugget", "Ollie", "Oscar", "Otto", "Pablo", "Peanut", "Pepper", "Percy", "Pickle", "Pip", "Pogo", "Quill", "Ringo", "Rocky", "Rufus", "Rusty", "Sammy", "Scout", "Skipper", "Sparky", "Sprout", "Tango", "Teddy", "Timmy", "Toby", "Turbo", "Victor", "Waffle", "Wally", "Whistle", "Yo-Yo", "Ziggy"};
+const std::array<std::string_view, 95> MALE_PARROT_NAMES = {
+    "Alfie",   "Amigo",   "Apollo", "Archie", "Arlo",    "Badger",  "Bandit",  "Banjo", "Barney", "Basil",   "Benny",
+    "Bertie",  "Biscuit", "Blaze",  "Bo-Bo",  "Bongo",   "Bramble", "Bruno",   "Buddy", "Buster", "Captain", "Cashew",
+    "Charlie", "Chester", "Chico",  "Cocoa",  "Comet",   "Cosmo",   "Cricket", "Dash",  "Dexter", "Diego",   "Doodle",
+    "Echo",    "Eddie",   "Felix",  "Fig",    "Finn",    "Flint",   "Freddie", "Fudge", "George", "Gizmo",   "Gus",
+    "Harvey",  "Hugo",    "Iggy",   "Indigo", "Jasper",  "Jazz",    "Jet",     "Jo-Jo", "Kiwi",   "Leo",     "Louie",
+    "Mango",   "Marley",  "Max",    "Milo",   "Monty",   "Mozart",  "Nacho",   "Nico",  "Nugget", "Ollie",   "Oscar",
+    "Otto",    "Pablo",   "Peanut", "Pepper", "Percy",   "Pickle",  "Pip",     "Pogo",  "Quill",  "Ringo",   "Rocky",
+    "Rufus",   "Rusty",   "Sammy",  "Scout",  "Skipper", "Sparky",  "Sprout",  "Tango", "Teddy",  "Timmy",   "Toby",
+    "Turbo",   "Victor",  "Waffle", "Wally",  "Whistle", "Yo-Yo",   "Ziggy"};
 
-const std::array<std::string_view, 20> FEMALE_PARROT_NAMES = {"Amber", "Bella", "Blossom", "Clover", "Coco", "Daisy", "Dolly", "Fern", "Hazel", "Honey", "Ivy", "Lu-Lu", "Luna", "Maple", "Olive", "Peaches", "Poppy", "Rosie", "Ruby", "Willow"};
+const std::array<std::string_view, 20> FEMALE_PARROT_NAMES = {
+    "Amber", "Bella", "Blossom", "Clover", "Coco",  "Daisy",   "Dolly", "Fern",  "Hazel", "Honey",
+    "Ivy",   "Lu-Lu", "Luna",    "Maple",  "Olive", "Peaches", "Poppy", "Rosie", "Ruby",  "Willow"};
 
-const std::array<std::string_view, 31> GOALS_DESCRIPTION = {"Have {0} of {1} Bird in cage {2}", "Have {0} of {1} Item in cage {2}", "Get {0} of {1} Bird", "Get {0} of {1} Item", "Have {0} Cage(s)", "Breed {0} Birds of {1} species", "Get {0} of {1} Theme", "Buy {0} Theme", "Become Level {0}", "Have {0} Birds of {1} species in cage {2}", "Have {0} of any Bird in cage {1}", "Have {0} of any Item in cage {1}", "Visit and help {0} friends", "Love {0} birds", "Fill in {0} feeders", "Clean {0} cages", "Pass mini game {0} time(s)", "Spend {0} coins", "Adopt {0} birds", "Expand cage {0}", "Empty {0} chests", "Breed {0} birds", "Expand your {0} cage to level {1}", "Have any theme in cage {0}", "Have {0} friends", "Join Club", "Spin the wheel {0} times", "Put {0} Gifts", "description 29", "decription 30", "Sell {0} birds",};
+const std::array<std::string_view, 31> GOALS_DESCRIPTION = {
+    "Have {0} of {1} Bird in cage {2}",
+    "Have {0} of {1} Item in cage {2}",
+    "Get {0} of {1} Bird",
+    "Get {0} of {1} Item",
+    "Have {0} Cage(s)",
+    "Breed {0} Birds of {1} species",
+    "Get {0} of {1} Theme",
+    "Buy {0} Theme",
+    "Become Level {0}",
+    "Have {0} Birds of {1} species in cage {2}",
+    "Have {0} of any Bird in cage {1}",
+    "Have {0} of any Item in cage {1}",
+    "Visit and help {0} friends",
+    "Love {0} birds",
+    "Fill in {0} feeders",
+    "Clean {0} cages",
+    "Pass mini game {0} time(s)",
+    "Spend {0} coins",
+    "Adopt {0} birds",
+    "Expand cage {0}",
+    "Empty {0} chests",
+    "Breed {0} birds",
+    "Expand your {0} cage to level {1}",
+    "Have any theme in cage {0}",
+    "Have {0} friends",
+    "Join Club",
+    "Spin the wheel {0} times",
+    "Put {0} Gifts",
+    "description 29",
+    "decription 30",
+    "Sell {0} birds",
+};
 
 }  // namespace nestvale::Constants

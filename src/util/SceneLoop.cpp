@@ -29,7 +29,8 @@ std::shared_ptr<SceneLoop> SceneLoop::Begin() {
 
 void SceneLoop::RunOnMainThread(Action run) {
     const std::lock_guard lock(queueMutex);
-    if (std::ranges::find(temporaryRunnable, run) == temporaryRunnable.end()) temporaryRunnable.push_back(std::move(run));
+    if (std::ranges::find(temporaryRunnable, run) == temporaryRunnable.end())
+        temporaryRunnable.push_back(std::move(run));
 }
 
 void SceneLoop::AddUpdateable(std::shared_ptr<Updateable> updateable) {
@@ -38,7 +39,8 @@ void SceneLoop::AddUpdateable(std::shared_ptr<Updateable> updateable) {
 }
 
 void SceneLoop::RemoveUpdateable(const Updateable& updateable) {
-    const auto found = std::ranges::find_if(UpdateableList, [&](const auto& held) { return held.get() == &updateable; });
+    const auto found =
+        std::ranges::find_if(UpdateableList, [&](const auto& held) { return held.get() == &updateable; });
     if (found != UpdateableList.end()) UpdateableList.erase(found);
 }
 

@@ -50,7 +50,8 @@ void RunOnMainThread(Action run);
 template <typename Function>
 auto OnMainThread(Binding<Function> handler) {
     auto post = [handler]<typename... Args>(Args... args) -> void {
-        RunOnMainThread(Unowned([step = Callback<const Args&...>(handler), ... args = std::move(args)] { step(args...); }));
+        RunOnMainThread(
+            Unowned([step = Callback<const Args&...>(handler), ... args = std::move(args)] { step(args...); }));
     };
     return Binding<decltype(post)>{handler.identity, std::move(post)};
 }

@@ -55,10 +55,18 @@ std::optional<std::string> FakeGame::FindShopItemName(const std::string& itemId)
 
 std::string FakeGame::Get(UiText text) const {
     static const std::map<UiText, std::string> TEXTS = {
-        {UiText::day, "d"}, {UiText::hour, "h"}, {UiText::minute, "m"}, {UiText::second, "s"}, {UiText::cage, "Cage"},
-        {UiText::invite_to_club_text, "Join my club"}, {UiText::anyone_can_join, "Anyone can join"},
-        {UiText::invite_only, "Invite only"}, {UiText::Closed, "Closed"}, {UiText::owner, "Owner"},
-        {UiText::CO_OWNER, "Co-owner"}, {UiText::member, "Member"},
+        {UiText::day, "d"},
+        {UiText::hour, "h"},
+        {UiText::minute, "m"},
+        {UiText::second, "s"},
+        {UiText::cage, "Cage"},
+        {UiText::invite_to_club_text, "Join my club"},
+        {UiText::anyone_can_join, "Anyone can join"},
+        {UiText::invite_only, "Invite only"},
+        {UiText::Closed, "Closed"},
+        {UiText::owner, "Owner"},
+        {UiText::CO_OWNER, "Co-owner"},
+        {UiText::member, "Member"},
     };
     return TEXTS.at(text);
 }

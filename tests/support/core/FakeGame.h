@@ -42,7 +42,9 @@ public:
                 const std::map<std::string, std::string>& userProps) override;
     Util::UserMainProperties LastReportedUser() const;
 
-    void InitSpecialOffers(const Json& userOffers) override { Record("InitSpecialOffers " + Util::ToJsonText(userOffers)); }
+    void InitSpecialOffers(const Json& userOffers) override {
+        Record("InitSpecialOffers " + Util::ToJsonText(userOffers));
+    }
     void ClearGoalCache() override { Record("ClearGoalCache"); }
     std::optional<std::string> FindShopBirdTitle(const std::string& birdId) const override;
     std::optional<std::string> FindShopItemName(const std::string& itemId) const override;
