@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/Texture.h"
+
+namespace nestvale {
+
+struct Sprite;
+
+enum class Blend { Normal, Additive };
+
+/// A corner of a triangle. `uv` runs from (0, 0) at the texture's TOP left to (1, 1), as in picture files.
+struct Vertex {
+    Vec2 position{0, 0};
+    Vec2 uv{0, 0};
+    Color color;
+};
+
+/// One frame's triangles in the order in which they are drawn, later ones on top. Neighbours with the same texture and
+/// clip form one batch. Positions pass through the current transform, which leads to screen pixels (y up). Colours are
+/// given with straight alpha and multiply the texture.
+class DrawList {
+public:
+    /// From the units of what is drawn next to screen pixels: usually camera.GetView() * object.GetWorldTransform().
+    void SetTransform(const Affine& toScreen) { transform = toScreen; }
+    const Affine& GetTransform() const { return transform; }
+    /// Multiplies the colours of what is drawn next.
+    void SetTint(Color newTint) { tint = newTint; }
+    Color GetTint() const { return tint; }
+
+    /// Until the matching PopClip, draws only inside this rectangle of screen pixels and those pushed before it.
+    void PushClip(const Rect& screenRect);
+    void PopClip();
+    const Rect& GetClip() const { return clips.back(); }
+
+    /// Real pixels of the window to one screen pixel.
+    float GetPixelScale() const { return pixelScale; }
+
+    /// Three indices make a triangle; one outside `corners` throws.
+    void DrawTriangles(const TexturePtr& texture, std::span<const Vertex> corners, std::span<const int> triangles,
+                       Blend blend = Blend::Normal);
+    /// Four corners in order round the quad.
+    void DrawQuad(const TexturePtr& texture, std::span<const Vertex, 4> corners, Blend blend = Blend::Normal);
+    /// Stretches `source` (pixels, from the texture's bottom-left corner) over `target`; a negative size mirrors.
+    void DrawTexture(const TexturePtr& texture, const Rect& source, const Rect& target, Color color = {},
+                     Blend blend = Blend::Normal);
+    /// With its pivot on the origin.
+    void DrawSprite(const Sprite& sprite, Color color = {}, Blend blend = Blend::Normal);
+    void FillRect(const Rect& target, Color color);
+
+    /// Empties the list for a new frame, keeping its memory.
+    void Reset(float newPixelScale);
+    std::size_t GetBatchCount() const { return batches.size(); }
+
+private:
+    friend class Canvas;
+
+    /// In real pixels from the top left, with the colour premultiplied.
+    struct PackedVertex {
+        float x, y;
+        float u, v;
+        std::uint8_t color[4];
+    };
+
+    struct Batch {
+        TexturePtr texture;
+        Rect clip;
+        std::size_t firstVertex;
+        std::size_t firstIndex;
+        int vertexCount = 0;
+        int indexCount = 0;
+        bool isTranslucent = false;  ///< whether any corner's colour is
+    };
+
+    Batch& GetBatchFor(const TexturePtr& texture);
+
+    std::vector<PackedVertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+    std::vector<Rect> clips = {FULL_SCREEN};
+    Affine transform;
+    Color tint;
+    float pixelScale = 1;
+
+    static const Rect FULL_SCREEN;
+};
+
+}  // namespace nestvale

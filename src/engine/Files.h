@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// Whole files as bytes; usable on any thread. Every failure throws, with the file's path in the message.
+namespace nestvale::Files {
+
+std::string Read(const std::filesystem::path& file);
+
+/// Makes the folder if need be. A crash leaves the old contents or the new, never a part. Only the user can read it.
+void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace nestvale::Files

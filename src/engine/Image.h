@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/Color.h"
+
+namespace nestvale {
+
+/// Pixels in memory: red, green, blue and straight alpha, a byte each, top row first. Usable on any thread.
+struct Image {
+    static constexpr int BYTES_PER_PIXEL = 4;
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    static Image Filled(int width, int height, Color color);
+    /// Reads the bytes of a PNG or JPEG file; throws for anything else.
+    static Image Decode(std::string_view bytes);
+
+    /// `row` counts from the top. Throws outside the image.
+    Color GetPixel(int column, int row) const;
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+};
+
+}  // namespace nestvale
