@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <stop_token>
+#include <string>
+
+/// Finds out whether the device reaches the internet. The checks block their thread and never throw.
+namespace nestvale::Connectivity {
+
+inline constexpr std::chrono::milliseconds DEFAULT_TIMEOUT_FOR_INTERNET_CHECK{5000};
+
+/// The probe address that suits the language of the operating system.
+std::string CheckInternetUrl();
+
+/// The status with which `url` answers; 400 for any failure.
+int Probe(const std::string& url, std::stop_token stop = {});
+
+/// Whether the probe address answers at all, without an error status.
+bool CheckForInternetConnection(std::stop_token stop = {});
+
+/// True for 200, 301 and 302.
+bool IsStatusCodeOk(int status);
+
+}  // namespace nestvale::Connectivity

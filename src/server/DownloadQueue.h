@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <future>
+#include <stop_token>
+#include <string>
+
+#include "engine/Callback.h"
+#include "server/TextureCache.h"
+
+namespace nestvale {
+
+/// One file to fetch. It is stored in the folder `path` under the last segment of its address.
+struct DownloadData {
+    std::string url;
+    std::string path;
+    /// When an important file fails, the game stops at the no-network dialog.
+    bool isImportant = false;
+    /// Told the local path; also after the failure of a file that is not important.
+    Callback<const std::string&> downloadCompleted;
+    /// Told in its place when an important file fails, or when the file's name is refused.
+    Action onFailed;
+};
+
+/// Fetches files one at a time, in order, unless they are on disk already, and keeps the pictures among them in a
+/// cache. Main thread only; the transfer, the writing and the decoding of one file run on a network thread.
+class DownloadQueue {
+public:
+    /// What a failed file that is not important leaves behind. An empty file counts as missing.
+    enum class AfterFailure { EmptyFile, NoFile };
+
+    DownloadQueue(TextureCache& textures, AfterFailure afterFailure);
+    ~DownloadQueue();
+
+    void Add(DownloadData entry);
+    /// Once a frame: finishes every entry that it can without waiting.
+    void Update();
+    bool IsEmpty() const { return downloadDataList.empty(); }
+
+private:
+    void BeginHead();
+    void BeginTransfer(const std::string& url, bool isOnDisk);
+    void EndTransfer();
+    void CompleteHead();
+    void FailHead();
+    DownloadData TakeHead();
+
+    TextureCache& textures;
+    const AfterFailure afterFailure;
+    std::deque<DownloadData> downloadDataList;
+    std::string target;                              ///< the local file of the head entry
+    std::future<std::shared_ptr<Texture>> transfer;  ///< valid while the head entry is under way
+    std::stop_source abandoned;
+};
+
+}  // namespace nestvale
