@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Fwd.h"
+#include "shell/dialog/Dialog.h"
+
+namespace nestvale {
+
+// SHELL
+class EggTypesDialog final : public Dialog {
+public:
+};
+
+}  // namespace nestvale

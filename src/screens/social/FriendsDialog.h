@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Fwd.h"
+#include "shell/dialog/Dialog.h"
+
+namespace nestvale {
+
+class ProfileTab;
+
+// SHELL
+class FriendsDialog final : public Dialog {
+public:
+    void FriendTabSelected() {}
+    Ref<ProfileTab> profileTabScript;
+};
+
+}  // namespace nestvale
