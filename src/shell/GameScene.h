@@ -18,7 +18,7 @@ class BaseAnimation;
 class BirdController;
 class BirdData;
 class Dialog;
-class FriendData;
+struct FriendData;
 class InputController;
 class ItemController;
 class ItemData;
@@ -99,6 +99,8 @@ public:
     void setExp(std::int64_t curVal, int maxVal, int minVal, int userLevel);
     void HideBottomWidgets();
     void ShowBottomWidgets();
+    /// Sets the coins, the feathers and the experience from the profile.
+    void ShowProfileValues();
     void ShowGetFreeSeastarBtn();
     void HideGetFreeSeastarBtn();
     void SetChatButtonMode();
@@ -107,9 +109,15 @@ public:
     void SetClubSlider();
     void HideGoalBtn();
     void ShowGoalBtn();
+    /// The two halves of the goal button's first entry. Their ends call the button's GoalBtnScript.
     void AnimateGoalBtn();
     void GoalBtnTweenComplete();
     void ShowGoalProgress();
+
+    // The cleaning tool's bubbles, at a point in screen pixels
+    void CreateCleanParticles(Vec2 screenPosition);
+    void UpdateCleanParticles(Vec2 screenPosition);
+    void RemoveCleanParticles();
 
     // What the HUD's buttons open
     void ShowBirdListDialog();

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Input.h"
+#include "shell/input/TouchReceiver.h"
+
+namespace nestvale {
+
+class Dialog;
+class GameScene;
+
+/// The aviary's one reader of touches and of the back key. It sends touch messages to the colliders under the finger
+/// (see TouchReceiver), closes a dialog on a tap beside it, and keeps the HUD deaf while a dialog or a loading screen
+/// is open. Widgets take their own clicks.
+class InputController final : public Component {
+public:
+    using InputData = nestvale::InputData;
+
+    /// Seconds that a finger must rest.
+    static constexpr float LONG_TOUCH_TIME = 1.0f;
+
+    static inline Ref<InputController> instance;
+    /// Set in the background, and after a long absence until the cage is reloaded. Network threads read it.
+    static inline std::atomic<bool> gamePaused = false;
+
+    /// Outside the aviary, a bare controller whose operations do nothing.
+    static InputController& GetInstance();
+
+    /// The parent of the HUD, the dialogs and the loading screens; inactive while a house ad shows.
+    Ref<GameObject> uiRoot;
+    /// The HUD, all but the full-screen button.
+    Ref<GameObject> uiPanel;
+    Ref<GameObject> fullScreenBtnCollider;
+    Ref<GameObject> dialogContainer;
+    /// Every dialog of the scene; the first open one gets the touches and the back key.
+    std::vector<Ref<Dialog>> dialogList;
+    /// Whether the HUD's widget colliders are on.
+    bool IsUIEnabled = true;
+
+    Ref<Dialog> GetFirstOpenDialog() const;
+
+    /// Gives the taps to the first open dialog or, without one, back to the HUD.
+    void EnableUITouches();
+    void DisableUITouches();
+    void SetChatState(bool enabled);
+
+private:
+    void OnAdded() override;
+    void Update() override;
+    void OnApplicationPause(bool paused);
+    void SetHudColliders(bool enabled);
+
+    void DispatchTouch(const Touch& touch);
+    void TouchDialogLayer(const Touch& touch, Dialog& openDialog);
+    void MoveCleanParticles(const Touch& touch);
+    void TouchCage(const Touch& touch);
+    void SendTouchEvents(TouchPhase phase);
+    void ApplyToolRules(const Ref<Collider>& hit);
+    void CheckLongTouch(const Ref<Collider>& hit);
+    void ReleaseDragTarget();
+    void Send(const Ref<Collider>& collider, void (TouchReceiver::*message)(InputData&));
+
+    Ref<GameScene> gameScene;
+    /// The collider that owns the current gesture.
+    Ref<Collider> colliderTodrag;
+    /// When the finger came to rest, in the host's time.
+    double touchTime = 0;
+    bool longPressDetected = false;
+    InputData inputData;
+    bool isLogSent = false;
+};
+
+}  // namespace nestvale
