@@ -1,0 +1,146 @@
+#include "backend/Router.h"
+
+#include <fstream>
+
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+
+#include "backend/Game.h"
+#include "backend/Text.h"
+#include "backend/Views.h"
+#include "backend/commands/Command.h"
+
+namespace backend {
+namespace {
+
+const std::string API_PATH = GAME_PATH + "api.php";
+const std::string AD_SERVICE_PATH = "/appservice/api.php";
+const std::string PROBE_PATH = "/generate_204";
+
+enum Status {
+    OK = 200,
+    /// The client takes any 200 as done and retries anything from 400 up; this is neither.
+    REFUSED = 202,
+    NO_CONTENT = 204,
+    FORBIDDEN = 403,
+    NOT_FOUND = 404,
+    SERVER_ERROR = 500,
+};
+
+/// Well beyond the client's last retry.
+constexpr Seconds RECEIPT_LIFETIME = 30 * 60;
+
+void Reply(Exchange& exchange, Status status, const Json& answer) {
+    exchange.status = status;
+    exchange.answer = answer.dump();
+}
+
+void ReplyError(Exchange& exchange, Status status, const std::string& reason) {
+    Reply(exchange, status, {{"error", reason}});
+}
+
+std::string ValueOf(const Exchange& exchange, const std::string& key) {
+    return exchange.params.contains(key) ? exchange.params.at(key) : "";
+}
+
+Json Apply(const Command& command, const Call& call) {
+    Json answer = command.handler(call);
+    if (command.Has(STATUS)) answer.emplace("status", "ok");
+    if (command.Has(SAVES)) call.world.Save();
+    return answer;
+}
+
+/// A retry is the same bytes again, and the random number in every address keeps two actions from looking alike.
+Json ApplyOnce(const Command& command, const Call& call, const Exchange& exchange) {
+    World& world = call.world;
+    const std::string request = Md5(exchange.address + "\n" + exchange.body);
+    if (const auto receipt = world.store.Receipt(request, world.now)) return Json::parse(*receipt);
+
+    call.Caller().lastOnline = world.now;
+    Json answer = Apply(command, call);
+    world.store.AddReceipt(request, answer.dump(), world.now, RECEIPT_LIFETIME);
+    return answer;
+}
+
+}  // namespace
+
+void Router::Parse(Exchange& exchange) {
+    const auto query = exchange.address.find('?');
+    if (query != std::string::npos) exchange.params = ParseForm(std::string_view(exchange.address).substr(query + 1));
+
+    // The signed id must be the address's own, so a body can never supply one.
+    auto body = ParseForm(exchange.body);
+    body.erase("user_id");
+    exchange.params.merge(body);
+    if (exchange.path == API_PATH || exchange.path == AD_SERVICE_PATH) exchange.command = ValueOf(exchange, "t");
+}
+
+void Router::Answer(Exchange& exchange) {
+    try {
+        if (exchange.path == PROBE_PATH) {
+            exchange.status = NO_CONTENT;
+        } else if (exchange.path == API_PATH && exchange.command.empty()) {
+            Reply(exchange, OK, Json::object());  // The client probes this address after a failure.
+        } else if (exchange.path == API_PATH) {
+            AnswerCommand(exchange);
+        } else if (exchange.path == AD_SERVICE_PATH) {
+            AnswerAdService(exchange);
+        } else {
+            AnswerFile(exchange);
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The local server failed on {} {}: {}\n", exchange.path, exchange.command, error.what());
+        ReplyError(exchange, SERVER_ERROR, "server_error");
+    }
+}
+
+bool Router::IsSigned(const Exchange& exchange) const {
+    const std::string expected = Md5(ValueOf(exchange, "r") + salt + ValueOf(exchange, "user_id"));
+    const std::string sent = ValueOf(exchange, "sig");
+    return sent.size() == expected.size() && CRYPTO_memcmp(sent.data(), expected.data(), sent.size()) == 0;
+}
+
+void Router::AnswerCommand(Exchange& exchange) {
+    if (!IsSigned(exchange)) return ReplyError(exchange, FORBIDDEN, "bad_signature");
+    const Command* command = FindCommand(exchange.command);
+    if (!command) return ReplyError(exchange, REFUSED, "unknown_command");
+
+    try {
+        Json answer;
+        game.Transact([&](World& world) {
+            const Call call{world, Params(exchange.params)};
+            answer = command->Has(ONCE) ? ApplyOnce(*command, call, exchange) : Apply(*command, call);
+            if (command->Has(EVENTS)) answer["events"] = BalancesView(call.Caller());
+        });
+        Reply(exchange, OK, answer);
+    } catch (const Refusal& refusal) {
+        if (command->Has(STATUS)) return Reply(exchange, OK, {{"status", refusal.what()}});
+        ReplyError(exchange, REFUSED, refusal.what());
+    }
+}
+
+void Router::AnswerAdService(Exchange& exchange) const {
+    if (exchange.command != "get_all_ads") return ReplyError(exchange, REFUSED, "unknown_command");
+    Reply(exchange, OK, game.content.ads);
+}
+
+void Router::AnswerFile(Exchange& exchange) const {
+    namespace fs = std::filesystem;
+    exchange.status = NOT_FOUND;
+    if (!exchange.path.starts_with(GAME_PATH) || !IsCleanText(exchange.path)) return;
+
+    // Resolved first, so that neither "..", a leading slash nor a link can lead out of the folder.
+    std::error_code absent;
+    const fs::path root = fs::canonical(game.content.filesFolder, absent);
+    if (absent) return;
+    const fs::path file = fs::canonical(root / exchange.path.substr(GAME_PATH.size()), absent);
+    if (absent || !file.string().starts_with(root.string() + "/") || !fs::is_regular_file(file)) return;
+
+    std::ifstream stream(file, std::ios::binary);
+    stream.exceptions(std::ios::failbit);
+    exchange.answer.resize(fs::file_size(file));
+    stream.read(exchange.answer.data(), std::ssize(exchange.answer));
+    exchange.status = OK;
+}
+
+}  // namespace backend

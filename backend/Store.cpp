@@ -1,0 +1,166 @@
+#include "backend/Store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "backend/Documents.h"
+
+namespace backend {
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+constexpr const char* SCHEMA = R"(
+    CREATE TABLE IF NOT EXISTS ids (id INTEGER PRIMARY KEY, owner INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS players (
+        id INTEGER PRIMARY KEY, name TEXT NOT NULL COLLATE NOCASE, computer INTEGER NOT NULL, document TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS clubs (id INTEGER PRIMARY KEY, name TEXT NOT NULL, document TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS logins (kind TEXT, login TEXT, player INTEGER NOT NULL, PRIMARY KEY (kind, login));
+    CREATE TABLE IF NOT EXISTS messages (club INTEGER, time INTEGER, message TEXT NOT NULL, PRIMARY KEY (club, time));
+    CREATE TABLE IF NOT EXISTS receipts (request TEXT PRIMARY KEY, expires INTEGER NOT NULL, answer TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS receipts_by_expiry ON receipts (expires);
+    CREATE TABLE IF NOT EXISTS mail (player INTEGER NOT NULL, time INTEGER NOT NULL, mail TEXT NOT NULL);
+)";
+
+/// The first column of every row.
+template <typename Value, typename... Arguments>
+std::vector<Value> All(SQLite::Database& database, const char* sql, const Arguments&... arguments) {
+    SQLite::Statement statement(database, sql);
+    [[maybe_unused]] int position = 0;
+    (statement.bind(++position, arguments), ...);
+
+    std::vector<Value> values;
+    while (statement.executeStep()) {
+        if constexpr (std::is_same_v<Value, std::string>) {
+            values.push_back(statement.getColumn(0).getString());
+        } else {
+            values.push_back(statement.getColumn(0).getInt64());
+        }
+    }
+    return values;
+}
+
+template <typename Value, typename... Arguments>
+std::optional<Value> First(SQLite::Database& database, const char* sql, const Arguments&... arguments) {
+    auto values = All<Value>(database, sql, arguments...);
+    if (values.empty()) return std::nullopt;
+    return std::move(values.front());
+}
+
+template <typename... Arguments>
+void Run(SQLite::Database& database, const char* sql, const Arguments&... arguments) {
+    All<Id>(database, sql, arguments...);
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                  BUSY_TIMEOUT_MS);
+    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    Transact([this] { database->exec(SCHEMA); });
+}
+
+Store::~Store() = default;
+
+void Store::Transact(const std::function<void()>& work) {
+    SQLite::Transaction transaction(*database);
+    work();
+    transaction.commit();
+}
+
+Id Store::NewId(Id owner) {
+    Run(*database, "INSERT INTO ids (owner) VALUES (?)", owner);
+    return database->getLastInsertRowid();
+}
+
+Id Store::OwnerOf(Id id) {
+    return First<Id>(*database, "SELECT owner FROM ids WHERE id = ?", id).value_or(0);
+}
+
+std::optional<Player> Store::LoadPlayer(Id id) {
+    const auto document = First<std::string>(*database, "SELECT document FROM players WHERE id = ?", id);
+    if (!document) return std::nullopt;
+    return PlayerFromDocument(*document);
+}
+
+void Store::Save(const Player& player) {
+    Run(*database, "REPLACE INTO players VALUES (?, ?, ?, ?)", player.id, player.name, int{player.isComputer},
+        ToDocument(player));
+}
+
+bool Store::HasPlayers() {
+    return First<Id>(*database, "SELECT id FROM players LIMIT 1").has_value();
+}
+
+std::vector<Id> Store::HumanPlayers() {
+    return All<Id>(*database, "SELECT id FROM players WHERE NOT computer ORDER BY id");
+}
+
+std::optional<Id> Store::PlayerNamed(const std::string& name) {
+    return First<Id>(*database, "SELECT id FROM players WHERE name = ?", name);
+}
+
+std::vector<Id> Store::SearchPlayers(const std::string& text) {
+    return All<Id>(*database, "SELECT id FROM players WHERE instr(lower(name), lower(?)) ORDER BY id", text);
+}
+
+std::optional<Club> Store::LoadClub(Id id) {
+    const auto document = First<std::string>(*database, "SELECT document FROM clubs WHERE id = ?", id);
+    if (!document) return std::nullopt;
+    return ClubFromDocument(*document);
+}
+
+void Store::Save(const Club& club) {
+    Run(*database, "REPLACE INTO clubs VALUES (?, ?, ?)", club.id, club.name, ToDocument(club));
+}
+
+void Store::DeleteClub(Id id) {
+    Run(*database, "DELETE FROM clubs WHERE id = ?", id);
+    Run(*database, "DELETE FROM messages WHERE club = ?", id);
+}
+
+std::vector<Id> Store::SearchClubs(const std::string& text) {
+    return All<Id>(*database, "SELECT id FROM clubs WHERE instr(lower(name), lower(?)) ORDER BY id", text);
+}
+
+std::optional<Id> Store::PlayerOfLogin(const std::string& kind, const std::string& login) {
+    return First<Id>(*database, "SELECT player FROM logins WHERE kind = ? AND login = ?", kind, login);
+}
+
+void Store::BindLogin(const std::string& kind, const std::string& login, Id player) {
+    Run(*database, "REPLACE INTO logins VALUES (?, ?, ?)", kind, login, player);
+}
+
+Moment Store::LatestMessageTime(Id club) {
+    return First<Moment>(*database, "SELECT ifnull(max(time), 0) FROM messages WHERE club = ?", club).value();
+}
+
+void Store::AddMessage(Id club, Moment time, const std::string& message, int keep) {
+    Run(*database, "INSERT INTO messages VALUES (?, ?, ?)", club, time, message);
+    Run(*database,
+        "DELETE FROM messages WHERE club = ?1 AND time <= "
+        "(SELECT time FROM messages WHERE club = ?1 ORDER BY time DESC LIMIT 1 OFFSET ?2)",
+        club, keep);
+}
+
+std::vector<std::string> Store::Messages(Id club, Moment after, Moment until) {
+    return All<std::string>(*database,
+                            "SELECT message FROM messages WHERE club = ? AND time > ? AND time <= ? ORDER BY time DESC",
+                            club, after, until);
+}
+
+std::optional<std::string> Store::Receipt(const std::string& request, Moment now) {
+    return First<std::string>(*database, "SELECT answer FROM receipts WHERE request = ? AND expires > ?", request, now);
+}
+
+void Store::AddReceipt(const std::string& request, const std::string& answer, Moment now, Seconds lifetime) {
+    Run(*database, "DELETE FROM receipts WHERE expires <= ?", now);
+    Run(*database, "INSERT INTO receipts VALUES (?, ?, ?)", request, now + lifetime, answer);
+}
+
+void Store::AddMail(Id player, Moment time, const std::string& mail) {
+    Run(*database, "INSERT INTO mail VALUES (?, ?, ?)", player, time, mail);
+}
+
+}  // namespace backend

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/Records.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace backend {
+
+/// The database. Players and clubs are rows that hold one JSON document each; what is looked up from outside a record
+/// (names, logins, the owner of an id, chat, receipts) has a column or a table of its own. Not thread-safe.
+class Store {
+public:
+    explicit Store(const std::filesystem::path& file);
+    ~Store();
+
+    /// Runs `work` as one transaction: on disk when this returns, undone when `work` throws.
+    void Transact(const std::function<void()>& work);
+
+    /// Players, clubs, cages, birds, items and the rest share one sequence of ids.
+    Id NewId(Id owner = 0);
+    /// The player whom the id was made for; 0 for an unknown id.
+    Id OwnerOf(Id id);
+
+    std::optional<Player> LoadPlayer(Id id);
+    void Save(const Player& player);
+    bool HasPlayers();
+    std::vector<Id> HumanPlayers();
+    /// Names are compared without regard to the case of Latin letters.
+    std::optional<Id> PlayerNamed(const std::string& name);
+    /// Those whose name holds `text`, oldest first. So for clubs.
+    std::vector<Id> SearchPlayers(const std::string& text);
+
+    std::optional<Club> LoadClub(Id id);
+    void Save(const Club& club);
+    void DeleteClub(Id id);
+    std::vector<Id> SearchClubs(const std::string& text);
+
+    /// A login is a device or an account of a sign-in platform; it leads to one player.
+    std::optional<Id> PlayerOfLogin(const std::string& kind, const std::string& login);
+    void BindLogin(const std::string& kind, const std::string& login, Id player);
+
+    Moment LatestMessageTime(Id club);
+    /// Also forgets all but the club's `keep` newest messages.
+    void AddMessage(Id club, Moment time, const std::string& message, int keep);
+    /// Those after `after` and up to `until`, newest first.
+    std::vector<std::string> Messages(Id club, Moment after, Moment until);
+
+    /// The answer that a request got, unless its receipt has expired.
+    std::optional<std::string> Receipt(const std::string& request, Moment now);
+    void AddReceipt(const std::string& request, const std::string& answer, Moment now, Seconds lifetime);
+
+    void AddMail(Id player, Moment time, const std::string& mail);
+
+private:
+    std::unique_ptr<SQLite::Database> database;
+};
+
+}  // namespace backend

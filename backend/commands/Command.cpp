@@ -1,0 +1,40 @@
+#include "backend/commands/Command.h"
+
+namespace backend {
+
+Player& Call::Caller() const {
+    return world.GetPlayer(params.Whole("user_id"));
+}
+
+ShownCage Call::CageOnScreen() const {
+    // The owner's id lags behind during a switch of cages, so it only counts when no cage is named.
+    if (params.Has("sync_user_cage_id")) {
+        const Id id = params.Whole("sync_user_cage_id");
+        Player* owner = world.FindPlayer(world.store.OwnerOf(id));
+        Cage* cage = owner ? Find(owner->cages, id) : nullptr;
+        Require(cage != nullptr, "no_cage");
+        return {*owner, *cage};
+    }
+    Player& owner = params.Has("cage_owner_id") ? world.GetPlayer(params.Whole("cage_owner_id")) : Caller();
+    return {owner, owner.cages.front()};
+}
+
+Cage& Call::OwnCageOnScreen() const {
+    return Own(Caller().cages, CageOnScreen().cage.id);
+}
+
+const Command* FindCommand(std::string_view word) {
+    static const auto BY_WORD = [] {
+        std::map<std::string_view, Command> byWord;
+        for (const auto group :
+             {AccountCommands, BirdCommands, CageCommands, ChatCommands, ClubCommands, ContentCommands, FriendCommands,
+              GiftCommands, ItemCommands, RewardCommands, StorageCommands, SyncCommands}) {
+            for (const Command& command : group()) byWord.emplace(command.word, command);
+        }
+        return byWord;
+    }();
+    const auto found = BY_WORD.find(word);
+    return found == BY_WORD.end() ? nullptr : &found->second;
+}
+
+}  // namespace backend

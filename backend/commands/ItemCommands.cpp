@@ -1,0 +1,57 @@
+#include "backend/Goods.h"
+#include "backend/Population.h"
+#include "backend/Views.h"
+#include "backend/commands/Command.h"
+
+namespace backend {
+namespace {
+
+void AddWelcomeGift(World& world, Player& player) {
+    const Json& plan = world.content.world.at("welcome_gift");
+    const Gift gift{.type = plan.at("type"),
+                    .good = plan.at("good_id"),
+                    .senderId = Neighbour(world, plan.at("from")).id,
+                    .message = plan.at("message")};
+    AddGift(world, player, gift, 0);
+}
+
+Json BuyItem(const Call& call) {
+    Player& player = call.Caller();
+    const Id id = call.params.Whole("item_id");
+    const Json& kind = call.world.content.ItemKind(id);
+    if (id == GIFT_BOX) {
+        if (const Item* box = FindGiftBox(player)) return Delivery(call.world, *box);
+        AddWelcomeGift(call.world, player);
+    }
+
+    if (!call.params.Flag("free")) Charge(player, kind);
+    player.experience += WholeOr(kind, "buy_exp");
+    const Id cage = call.OwnCageOnScreen().id;
+    return Delivery(call.world, AddItem(call.world, player, id, Place::Cage, cage, call.params.Text("position")));
+}
+
+/// The feathers come with the next sync.
+Json ClaimProduce(const Call& call) {
+    Item& producer = Own(call.Caller().items, call.params.Whole("user_item_id"));
+    producer.producesAt = call.world.now + call.world.content.Setting("oyster_produce_time");
+    return Done();
+}
+
+Json UnlockGood(const Call& call) {
+    Player& player = call.Caller();
+    const std::string good = call.params.Name("good_type") + "/" + std::to_string(call.params.Whole("good_id"));
+    if (!player.unlockedGoods.contains(good)) player.unlockedGoods.emplace(good, call.world.store.NewId(player.id));
+    return {{"unlock_id", player.unlockedGoods.at(good)}};
+}
+
+}  // namespace
+
+Commands ItemCommands() {
+    return {
+        {"buy_item", BuyItem, CHANGES},
+        {"claim_pearl", ClaimProduce, CHANGES},
+        {"unlock_good", UnlockGood, CHANGES},
+    };
+}
+
+}  // namespace backend
