@@ -1,5 +1,6 @@
 #include "util/Constants.h"
 
+#include "engine/Device.h"
 #include "platform/Deployment.h"
 
 namespace nestvale::Constants {
@@ -19,6 +20,7 @@ std::string AD_ROTATOR_SERVER_URL() { return Deployment::Current()->adHost + "/a
 std::string GOOGLE_PLAY_MARKET_URL() { return Deployment::Current()->googlePlayUrl; }
 std::string AMAZON_APP_STORE_URL() { return Deployment::Current()->amazonAppStoreUrl; }
 
+std::string DATA_PATH() { return Device::GetDataFolder().string(); }
 std::string SHOP_ITEM_PATH() { return DATA_PATH() + "/shop_items"; }
 std::string SHOP_BIRD_PATH() { return DATA_PATH() + "/shop_birds"; }
 std::string NEWS_PATH() { return DATA_PATH() + "/news"; }

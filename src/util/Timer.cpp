@@ -7,6 +7,12 @@ namespace nestvale {
 
 Timer::Timer(float seconds, bool isLooping, bool isPlay) : seconds(seconds), isLooping(isLooping), isPlay(isPlay) {}
 
+std::shared_ptr<Timer> Timer::EverySecond(TimerCompleteHandler handler) {
+    auto timer = std::make_shared<Timer>(1.0f, true);
+    timer->completeTimerHandler += std::move(handler);
+    return timer;
+}
+
 void Timer::Dispose() {
     isPlay = false;  // first, because the scene may be the last holder
     SceneLoop::Current()->RemoveUpdateable(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <memory>
 
 #include "engine/Event.h"
 #include "util/Updateable.h"
@@ -14,6 +15,9 @@ using TimerCompleteHandler = Action;
 class Timer final : public Updateable {
 public:
     explicit Timer(float seconds, bool isLooping = false, bool isPlay = true);
+
+    /// A looping timer of one second with its handler, as the countdowns use.
+    static std::shared_ptr<Timer> EverySecond(TimerCompleteHandler handler);
 
     /// Goes on from where the count stood.
     void start() { isPlay = true; }

@@ -50,6 +50,7 @@ inline constexpr auto getAndroidId = getDeviceUniqueIdentifier;
 float GetScreenDiagonal();
 /// Chooses the art size class for this device: sets Global::SIZE, sizeString and pixelsToUnits.
 void ComputeSize();
+void ComputeSize(int width, int height, int memoryMegabytes);
 
 /// The club experience that a breeding earns.
 int getClubExp(int birdExp);

@@ -1,0 +1,95 @@
+#include "data/DataManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <nlohmann/json.hpp>
+
+#include "data/DbAdapter.h"
+#include "data/PreferenceManager.h"
+#include "server/HttpClientManager.h"
+#include "util/SceneLoop.h"
+#include "util/services/Services.h"
+
+namespace nestvale {
+
+using namespace Util;
+
+namespace {
+
+int AddPending(int balance, int pending) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + pending, Limits::min(), Limits::max()));
+}
+
+void MarkSynced(const Records<GoalData>& goals) {
+    for (const auto& goal : goals) {
+        goal->Synced = 1;
+        DbAdapter::GetInstance().CreateOrUpdateGoal(goal);
+    }
+}
+
+}  // namespace
+
+UserData& DataManager::User() {
+    const DataManager* data = FindInstance();
+    if (!data || !data->userData) throw std::logic_error("the player's profile has not been loaded");
+    return *data->userData;
+}
+
+UserMainProperties DataManager::GetUserMainProperties() {
+    const DataManager* data = FindInstance();
+    if (!data || !data->userData) return {};
+    return {data->userData->id, std::to_string(data->userData->level), data->userData->firstName};
+}
+
+std::shared_ptr<CageData> DataManager::GetUserCurCage() const {
+    return User().cages.at(static_cast<std::size_t>(User().curCage));
+}
+
+void DataManager::HandleEvents(const Json& events) {
+    if (!events.is_object()) return;
+    RunOnMainThread(Unowned([events = std::make_shared<const Json>(events)] {
+        if (DataManager* data = FindInstance()) data->MergeEvents(*events);
+    }));
+}
+
+void DataManager::MergeEvents(const Json& events) {
+    if (!userData || !HasKey(events, "money") || !HasKey(events, "feather") || !HasKey(events, "experience")) return;
+    const std::shared_ptr<Aviary> aviary = Services::GetAviary();
+    const std::optional<PendingAmounts> pending = aviary->GetPendingAmounts();
+    if (!pending) return;
+
+    userData->coin = AddPending(GetInt(events, "money"), pending->money);
+    userData->feather = AddPending(GetInt(events, "feather"), pending->feather);
+    OnMoneyChanged();
+
+    const std::int64_t experience = GetLong(events, "experience");
+    if (aviary->IsOnScreen()) {
+        if (experience > userData->experience) {
+            userData->experience = experience;
+            aviary->CheckLevelUp();
+        }
+        aviary->ShowBalances();
+    }
+    PreferenceManager::getInstance().saveUserData(false, true, true);
+}
+
+void DataManager::SendSyncRequest() {
+    const Records<GoalData> goals = DbAdapter::GetInstance().getNotSynchedClaimedGoals().value_or(Records<GoalData>());
+    if (goals.empty()) return;
+
+    Json ids = Json::array();
+    for (const auto& goal : goals) ids.push_back(goal->Id);
+    const auto onAnswer = [goals](const Json& answer) {
+        if (OptFlag(answer, "claimed_goals")) MarkSynced(goals);
+    };
+    HttpClientManager::GetInstance().Sync(ToJsonText({{"claimed_goals", ids}}), NewRequest(this, onAnswer));
+}
+
+void DataManager::clearUserData() {
+    Services::GetRules()->ClearGoalCache();
+    PreferenceManager::getInstance().ClearUserData();
+}
+
+}  // namespace nestvale
