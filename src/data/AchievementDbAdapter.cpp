@@ -36,7 +36,8 @@ std::optional<Records<AchievementData>> AchievementDbAdapter::getNotSynchedClaim
 
 std::optional<AchievementDbAdapter::Chains> AchievementDbAdapter::GetAllActiveAchievements() {
     return ToChains(achievmentsToWrite.Select([](const AchievementData& achievement) {
-        return achievement.minLevel <= DataManager::User().level && achievement.status != AchievementData::STATUS_CLAIMED;
+        return achievement.minLevel <= DataManager::User().level &&
+               achievement.status != AchievementData::STATUS_CLAIMED;
     }));
 }
 

@@ -22,7 +22,9 @@ public:
 
     AchievementDbAdapter();
 
-    std::int64_t CreateOrUpdateAchievement(const std::shared_ptr<AchievementData>& data) { return achievmentsToWrite.Put(data); }
+    std::int64_t CreateOrUpdateAchievement(const std::shared_ptr<AchievementData>& data) {
+        return achievmentsToWrite.Put(data);
+    }
     bool DeleteGoal(std::int64_t id);
 
     // Each answers none when the store holds no achievement at all.

@@ -18,7 +18,8 @@ struct Stage {
     std::string_view word;
 };
 
-constexpr std::array<Stage, 3> STAGES = {{{BirdData::egg, "egg"}, {BirdData::teenage, "teenage"}, {BirdData::adult, "adult"}}};
+constexpr std::array<Stage, 3> STAGES = {
+    {{BirdData::egg, "egg"}, {BirdData::teenage, "teenage"}, {BirdData::adult, "adult"}}};
 
 constexpr int DEFAULT_PERIOD_MINUTES = 300;
 constexpr int DEFAULT_BREED_WAIT_SECONDS = 300;

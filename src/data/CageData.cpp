@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"

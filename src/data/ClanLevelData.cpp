@@ -14,7 +14,8 @@ ClubBoostData::ClubBoostData(const Json& json) {
         Id = OptInt(json, "clan_boost_id", 0);
         ClubBoostValue = OptInt(json, "boost_value", 0);
         ClubBoostType = OptString(json, "boost_type", "");
-        BoostName = Services::GetTexts()->FindOr(ContentText::BoostName, std::to_string(Id), OptString(json, "boost_name", ""));
+        BoostName =
+            Services::GetTexts()->FindOr(ContentText::BoostName, std::to_string(Id), OptString(json, "boost_name", ""));
     } catch (const std::exception& failure) {
         Log::Error(failure);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "data/DataManager.h"
@@ -27,8 +28,8 @@ void AddNew(Map& map, typename Map::key_type key, typename Map::mapped_type valu
     }
 }
 
-/// Reads the keys in a fixed order, which decides what a broken configuration still holds. Keys that the game has no use
-/// for are checked in their place all the same.
+/// Reads the keys in a fixed order, which decides what a broken configuration still holds. Keys that the game has no
+/// use for are checked in their place all the same.
 class ConfigReader {
 public:
     ConfigReader(const Json& json, ConfigData& config) : json(json), config(config) {}
@@ -146,7 +147,8 @@ private:
         }
 
         const Json& weights = GetObject(json, "gifts_probability");
-        config.giftsProbability = {OptInt(weights, "birds", 0), OptInt(weights, "items", 0), OptInt(weights, "coin", 0), OptInt(weights, "feather", 0)};
+        config.giftsProbability = {OptInt(weights, "birds", 0), OptInt(weights, "items", 0), OptInt(weights, "coin", 0),
+                                   OptInt(weights, "feather", 0)};
         if (AsInts(GetList(json, "roulette_staff")).size() > MAX_ROULETTE_STAFF) {
             throw std::invalid_argument("\"roulette_staff\" is too long");
         }
@@ -164,17 +166,20 @@ private:
         config.goalSkipFeather = OptInt(json, "goal_skip_feather", 10);
         config.adRewardFeathers = OptInt(json, "ad_reward_feathers", 0);
         config.achievementVersion = OptInt(json, "achievemen_list_version", 0);
-        CheckInts({"show_achievemens", "collections_version", "show_collections", "show_roulette", "roulette_free_spins", "roulette_spin_feather"});
+        CheckInts({"show_achievemens", "collections_version", "show_collections", "show_roulette",
+                   "roulette_free_spins", "roulette_spin_feather"});
     }
 
     void ReadSocial() {
         constexpr std::int64_t MOST_HOURS = INT64_MAX / HOUR_SECONDS;
-        config.removeFriendDelay = std::clamp(OptLong(json, "remove_friend_delay", 1), -MOST_HOURS, MOST_HOURS) * HOUR_SECONDS;
+        config.removeFriendDelay =
+            std::clamp(OptLong(json, "remove_friend_delay", 1), -MOST_HOURS, MOST_HOURS) * HOUR_SECONDS;
         config.removeFriendLimit = OptInt(json, "remove_friend_limit", 4);
         CheckInts({"show_wisp_dialog", "show_promo"});
         CheckTexts({"wisp_url"});
         config.showAds = OptFlag(json, "show_ads");
-        CheckInts({"tutorial_flag", "send_handled_errors", "wp_max_bird_count", "wp_max_bird_color_count", "show_banner", "clear_local_cache"});
+        CheckInts({"tutorial_flag", "send_handled_errors", "wp_max_bird_count", "wp_max_bird_color_count",
+                   "show_banner", "clear_local_cache"});
         config.enableGifts = OptFlag(json, "enable_gifts");
         config.easterGiftDelayForFriend = OptInt(json, "easter_gift_delay_for_friend", 1);
         CheckInts({"new_easter_gift_delay_for_friend"});
@@ -202,8 +207,14 @@ private:
     }
 
     void CheckPromotions() const {
-        CheckInts({"set_notification_alarm", "alarm_repeate_interval", "easter_claim_feather", "show_newgame_playbutton", "show_petgame_playbutton", "show_newgame_animatedplaybutton", "enable_halloween", "hallowen_candy_delay", "enable_christmas1", "christmas_toy_delay", "show_gift_message_box", "enable_package_dialog"});
-        CheckTexts({"new_items_tab_name", "newgame_playbutton_action", "newgame_title", "petgame_playbutton_action", "petgame_title", "petgame_package", "newgame_animatedplaybutton_action", "newgame_animatedplaybutton_pack", "newgame_animatedplaybutton_icon", "newgame_animatedplaybutton_package"});
+        CheckInts({"set_notification_alarm", "alarm_repeate_interval", "easter_claim_feather",
+                   "show_newgame_playbutton", "show_petgame_playbutton", "show_newgame_animatedplaybutton",
+                   "enable_halloween", "hallowen_candy_delay", "enable_christmas1", "christmas_toy_delay",
+                   "show_gift_message_box", "enable_package_dialog"});
+        CheckTexts({"new_items_tab_name", "newgame_playbutton_action", "newgame_title", "petgame_playbutton_action",
+                    "petgame_title", "petgame_package", "newgame_animatedplaybutton_action",
+                    "newgame_animatedplaybutton_pack", "newgame_animatedplaybutton_icon",
+                    "newgame_animatedplaybutton_package"});
         AsInts(GetList(json, "halloween_candies_probabilites"));
         AsInts(GetList(json, "christmas_toys_probabilites"));
         OptStrictString(GetObject(json, "package_stuff"), "background");
@@ -247,7 +258,8 @@ ConfigData::ConfigData(const Json& config) {
 
 const CagesConfig* ConfigData::getLowestPriceCage() const {
     const UserData& user = DataManager::User();
-    for (std::size_t position = std::max<std::size_t>(1, user.cages.size()); position < cagesConfig.size(); ++position) {
+    for (std::size_t position = std::max<std::size_t>(1, user.cages.size()); position < cagesConfig.size();
+         ++position) {
         if (cagesConfig[position].level <= user.level) return &cagesConfig[position];
     }
     return nullptr;

@@ -7,7 +7,9 @@ namespace nestvale {
 using namespace Util;
 
 SupportedLanguageData::SupportedLanguageData(const Json& json)
-    : language(GetString(json, "language")), shortName(OptString(json, "short_name", "")), icon(OptString(json, "icon", "")) {}
+    : language(GetString(json, "language")),
+      shortName(OptString(json, "short_name", "")),
+      icon(OptString(json, "icon", "")) {}
 
 ElixirData::ElixirData(const Json& json)
     : id(GetInt(json, "id")),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "data/DbAdapter.h"

@@ -27,7 +27,8 @@ std::optional<Records<GoalData>> DbAdapter::getAllActiveGoals() {
 }
 
 std::optional<Records<GoalData>> DbAdapter::getNotSynchedClaimedGoals() {
-    return goalsToWrite.Select([](const GoalData& goal) { return goal.Status == GoalData::STATUS_CLAIMED && goal.Synced == 0; });
+    return goalsToWrite.Select(
+        [](const GoalData& goal) { return goal.Status == GoalData::STATUS_CLAIMED && goal.Synced == 0; });
 }
 
 std::optional<Records<GoalData>> DbAdapter::GetAllGoals() {

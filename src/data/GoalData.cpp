@@ -1,6 +1,7 @@
 #include "data/GoalData.h"
 
 #include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "data/DataManager.h"

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "data/ShopGoodData.h"
-#include "engine/Screen.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "util/Logger.h"
 #include "util/Util.h"
 #include "util/services/Services.h"

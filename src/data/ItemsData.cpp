@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+
 #include <pugixml.hpp>
 
 #include "util/Text.h"

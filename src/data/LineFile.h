@@ -9,8 +9,8 @@
 
 namespace nestvale {
 
-/// The lines of a store's file, each under an id, and the thread that writes them out a few seconds after a change: many
-/// changes cost one write, and none of them costs the main thread any. The thread sees only lines, never records.
+/// The lines of a store's file, each under an id, and the thread that writes them out a few seconds after a change:
+/// many changes cost one write, and none of them costs the main thread any. The thread sees only lines, never records.
 class LineFile {
 public:
     static constexpr std::int64_t SAVE_FILE_TIME_MILLISECONDS = 3000;

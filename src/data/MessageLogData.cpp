@@ -16,7 +16,8 @@ MessageLogData::MessageLogData(const Json& jsonObject)
     if (type != INVITE_TO_CLAN) return;
     message = Services::GetTexts()->Get(UiText::invite_to_club_text);
     if (const Json* club = OptObject(jsonObject, "extra")) {
-        extra = ClanMessageData{OptString(*club, "clan_id", ""), OptString(*club, "clan_name", ""), OptString(*club, "icon", "")};
+        extra = ClanMessageData{OptString(*club, "clan_id", ""), OptString(*club, "clan_name", ""),
+                                OptString(*club, "icon", "")};
     }
 }
 

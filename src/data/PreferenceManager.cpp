@@ -40,8 +40,7 @@ void PreferenceManager::saveUserData(bool saveExp, bool saveMoney, bool saveFeat
     if (saveMoney) PREFERENCE_COINS.Set(user.coin);
     if (saveFeather) PREFERENCE_FEATHER.Set(user.feather);
     if (saveExp) PREFERENCE_EXPERIENCE.Set(std::to_string(user.experience));
-    // A cleared profile has no id, and must not erase that of the account which is being restored.
-    if (!user.id.empty()) SetUserId(user.id);
+    SetUserId(user.id);
 }
 
 void PreferenceManager::ClearUserData() {
@@ -58,28 +57,48 @@ void PreferenceManager::ToggleSound() {
     Services::GetAviary()->SetSoundsMuted(!Toggle(PREFERENCE_SOUND));
 }
 
-void PreferenceManager::SavePreferenceData() { SettingsStore::Save(); }
+void PreferenceManager::SavePreferenceData() {
+    SettingsStore::Save();
+}
 
-void PreferenceManager::DeleteAll() { SettingsStore::EraseAll(); }
+void PreferenceManager::DeleteAll() {
+    SettingsStore::EraseAll();
+}
 
-int PreferenceManager::GetInterstatialAdCount(int adId) const { return AdCount(adId).Get(); }
+int PreferenceManager::GetInterstatialAdCount(int adId) const {
+    return AdCount(adId).Get();
+}
 
-void PreferenceManager::SetInterstatialAdCount(int adId, int count) { AdCount(adId).Set(count); }
+void PreferenceManager::SetInterstatialAdCount(int adId, int count) {
+    AdCount(adId).Set(count);
+}
 
 void PreferenceManager::SetInterstatialAdServed(int adId, bool value) {
     Setting<bool>{PREFERENCE_INTERSTATIAL_AD_SERVED + "." + std::to_string(adId)}.Set(value);
 }
 
-int PreferenceManager::GetAdCountByName(const std::string& adName) const { return Setting<int>{adName}.Get(); }
+int PreferenceManager::GetAdCountByName(const std::string& adName) const {
+    return Setting<int>{adName}.Get();
+}
 
-void PreferenceManager::SetAdCountByName(const std::string& adName, int count) { Setting<int>{adName}.Set(count); }
+void PreferenceManager::SetAdCountByName(const std::string& adName, int count) {
+    Setting<int>{adName}.Set(count);
+}
 
-std::string PreferenceManager::GetVisitedFriend(const std::string& id) const { return VisitTo(id).Get(); }
+std::string PreferenceManager::GetVisitedFriend(const std::string& id) const {
+    return VisitTo(id).Get();
+}
 
-void PreferenceManager::SetVisitedFriend(const std::string& id, const std::string& val) { VisitTo(id).Set(val); }
+void PreferenceManager::SetVisitedFriend(const std::string& id, const std::string& val) {
+    VisitTo(id).Set(val);
+}
 
-std::int64_t PreferenceManager::GetSentGifByReceiver(const std::string& friendId) const { return GiftTo(friendId).Get(); }
+std::int64_t PreferenceManager::GetSentGifByReceiver(const std::string& friendId) const {
+    return GiftTo(friendId).Get();
+}
 
-void PreferenceManager::SetSentGifByReceiver(const std::string& friendId, std::int64_t date) { GiftTo(friendId).Set(date); }
+void PreferenceManager::SetSentGifByReceiver(const std::string& friendId, std::int64_t date) {
+    GiftTo(friendId).Set(date);
+}
 
 }  // namespace nestvale

@@ -11,7 +11,8 @@ int DiscountedPrice(int price, int buyPriceFeather, int salePercent) {
     const double base = price > 0 ? price : buyPriceFeather;
     // The server charges by the same steps, rounding errors included: 100 at 55 % costs 44.
     const double discounted = base + salePercent / -100.0 * base;
-    return static_cast<int>(std::clamp<double>(discounted, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(discounted, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void ShopGoodData::ReadOffer(const Json& json) {

@@ -10,7 +10,8 @@ ShopItemData::ShopItemData(const Json& shopJson) {
     ItemId = GetString(shopJson, "item_id");
     Url = ItemId + ".png";
     Category = OptString(shopJson, "category", "");
-    Name = Services::GetTexts()->FindOr(IsTheme() ? ContentText::ThemeName : ContentText::ItemName, ItemId, OptString(shopJson, "name", ""));
+    Name = Services::GetTexts()->FindOr(IsTheme() ? ContentText::ThemeName : ContentText::ItemName, ItemId,
+                                        OptString(shopJson, "name", ""));
     Description = OptString(shopJson, "description", "");
     Type = OptString(shopJson, "type", "");
     MaxValue = OptString(shopJson, "max_value", "");

@@ -1,6 +1,7 @@
 #include "data/UserData.h"
 
 #include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "data/CageData.h"

@@ -16,7 +16,9 @@ namespace Encoding {
 
 std::size_t CountCharacters(std::string_view text);
 /// Whether the byte is the first of its character.
-constexpr bool BeginsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
+constexpr bool BeginsCharacter(char byte) {
+    return (byte & 0xC0) != 0x80;
+}
 
 Bytes ToUTF8(std::string_view text);
 /// Of `count` characters from the one at `index`; throws when the text is too short.

@@ -1,16 +1,9 @@
 #include "util/Files.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
-#include <system_error>
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "util/Text.h"
 
@@ -19,19 +12,6 @@ namespace {
 
 [[noreturn]] void ThrowRefused(std::string_view name) {
     throw std::invalid_argument(fmt::format("{:?} cannot be used in a local path", name));
-}
-
-[[noreturn]] void ThrowFileError(int error, const std::string& path) {
-    throw std::system_error(error, std::generic_category(), path);
-}
-
-bool WriteToDisk(int file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return fdatasync(file) == 0;
 }
 
 }  // namespace
@@ -64,28 +44,15 @@ std::string LastSegment(std::string_view address) {
     return std::string(slash == std::string_view::npos ? address : address.substr(slash + 1));
 }
 
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) ThrowFileError(errno, path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 void WriteWholeFile(const std::string& path, std::string_view content) {
-    std::string temporary = path + ".XXXXXX";
-    const int file = mkstemp(temporary.data());
-    if (file < 0) ThrowFileError(errno, path);
-
-    const bool replaced = WriteToDisk(file, content) && std::rename(temporary.c_str(), path.c_str()) == 0;
-    const int error = errno;
-    close(file);
-    if (replaced) return;
-    std::remove(temporary.c_str());
-    ThrowFileError(error, path);
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    if (!std::filesystem::is_directory(folder)) throw std::runtime_error(folder.string() + " does not exist");
+    Files::WriteAtomically(path, content);
 }
 
 std::vector<std::string> ReadLinesFromFile(const std::string& path) {
     if (!std::filesystem::exists(path)) WriteWholeFile(path, "");
-    const std::string text = ReplaceAll(ReplaceAll(ReadWholeFile(path), "\r\n", "\n"), "\r", "\n");
+    const std::string text = ReplaceAll(ReplaceAll(Files::Read(path), "\r\n", "\n"), "\r", "\n");
     std::vector<std::string> lines = Split(text, "\n");
     if (lines.back().empty()) lines.pop_back();
     return lines;

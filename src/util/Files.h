@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Files.h"
+
 /// Local files and their names. Safe on any thread; a failure throws.
 namespace nestvale::Util {
 
@@ -21,7 +23,7 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 /// What follows the last slash of an address or a path, unchecked.
 std::string LastSegment(std::string_view address);
 
-std::string ReadWholeFile(const std::string& path);
+inline constexpr auto ReadWholeFile = Files::Read;
 /// Replaces the file in one step, so that a write that is cut off leaves the old file whole. The folder must exist.
 void WriteWholeFile(const std::string& path, std::string_view content);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+
 #include <openssl/evp.h>
 
 #include "platform/Deployment.h"
@@ -32,11 +33,13 @@ Bytes MCrypt::Encrypt(std::string_view input) const {
     Bytes cipher(plain.size() + BLOCK_SIZE);
     int written = 0;
     int rest = 0;
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    const bool isDone = context && EVP_EncryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data()) &&
-                        EVP_CIPHER_CTX_set_padding(context.get(), 0) &&
-                        EVP_EncryptUpdate(context.get(), cipher.data(), &written, plain.data(), static_cast<int>(plain.size())) &&
-                        EVP_EncryptFinal_ex(context.get(), cipher.data() + written, &rest);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
+    const bool isDone =
+        context && EVP_EncryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data()) &&
+        EVP_CIPHER_CTX_set_padding(context.get(), 0) &&
+        EVP_EncryptUpdate(context.get(), cipher.data(), &written, plain.data(), static_cast<int>(plain.size())) &&
+        EVP_EncryptFinal_ex(context.get(), cipher.data() + written, &rest);
     if (!isDone) throw std::runtime_error("the device id cannot be enciphered");
     cipher.resize(plain.size());
     return cipher;

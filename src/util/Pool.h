@@ -12,7 +12,9 @@ namespace nestvale {
 
 /// An element type of a Pool that clears its state when it is returned.
 template <typename T>
-concept Poolable = requires(T object) { object.Reset(); };
+concept Poolable = requires(T object) {
+    object.Reset();
+};
 
 /// Keeps objects for reuse, first in, first out. It takes no lock.
 template <typename T>

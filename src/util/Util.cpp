@@ -41,7 +41,8 @@ Global::ArtSize ChooseSize(Global::ArtSize screen, int memoryMegabytes) {
 
 }  // namespace
 
-std::map<std::string, std::string> Util::GetUserAdditionalPropertiesDictionary(const UserMainProperties& userProperties) {
+std::map<std::string, std::string> Util::GetUserAdditionalPropertiesDictionary(
+    const UserMainProperties& userProperties) {
     if (userProperties.level.empty()) return {};
     return {{"level", userProperties.level}};
 }
@@ -104,7 +105,8 @@ int Util::getClubExp(int birdExp) {
     const auto own = static_cast<float>(birdExp);
     const float share = DataManager::Config().clubExpCoefficient * own * Constants::CLUB_EXP_ADMIN;
     // lrint takes a half to the even neighbour.
-    return static_cast<int>(std::lrint(DataManager::User().level < Constants::CLUB_EXP_MAX_LEVEL ? share + own : share));
+    return static_cast<int>(
+        std::lrint(DataManager::User().level < Constants::CLUB_EXP_MAX_LEVEL ? share + own : share));
 }
 
 int Util::CalculateInstantGrowFeather(float updateTime, bool bySecondsFlag) {
