@@ -1,6 +1,5 @@
 #pragma once
 
-/// For headers that only hold handles to widgets.
 namespace nestvale::ui {
 
 class Button;
