@@ -1,0 +1,92 @@
+#include "server/AnswerHandler.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/DataManager.h"
+#include "engine/Log.h"
+#include "server/Connectivity.h"
+#include "server/DecodeBody.h"
+#include "server/HttpClientManager.h"
+#include "server/HttpTransport.h"
+#include "server/MaskSecrets.h"
+#include "util/services/Services.h"
+
+namespace nestvale {
+namespace {
+
+void ShowOfflineAnswerDialog() {
+    Services::GetFailures()->ShowFailureDialog({});
+}
+
+void LogAnswerFailure(const std::exception& failure, const RequestObject& request, const HttpResponse& response) {
+    Log::Error("Different exception {0}", failure.what());
+    Log::Error("Request : {}", MaskSecrets(request.requestString));
+    Log::Error("Request params : {}", MaskSecrets(request.requestParams));
+    Log::Error("Request method : {}", request.requestMethod);
+    Log::Error("Response Status Code: {0}", response.status);
+    Log::Error("Response Status Description: {}", response.statusDescription);
+}
+
+}  // namespace
+
+AnswerHandler::AnswerHandler(Request request, Lifetime client, std::stop_token stop)
+    : request(std::move(request)), client(std::move(client)), stop(std::move(stop)) {}
+
+bool AnswerHandler::GetResponseCallback(const HttpResponse& response) {
+    Log::Debug("response status code : {0}", response.status);
+    if (!Connectivity::IsStatusCodeOk(response.status)) {
+        request->OnRequestOnError("Bad response from server..");
+        Log::Error("Bad response from web server...");
+        return false;
+    }
+
+    bool answered = false;
+    try {
+        const Json answer = Decode(response);
+        answered = true;
+        request->OnRequestOnSuccess(answer);
+        HandOnEvents(answer);
+    } catch (const std::exception& failure) {
+        ReportFailure(failure, response);
+    }
+    return answered;
+}
+
+Json AnswerHandler::Decode(const HttpResponse& response) const {
+    Log::Debug("response content encoding : {}", response.contentEncoding);
+    const std::string text = DecodeBody(response.body, response.contentEncoding);
+    request->OnGetStringResponse(text);
+    Log::Debug("<color=olive>response: </color>\t{} --- {}", MaskSecrets(text), MaskSecrets(request->requestString));
+
+    // The parser's own message is not wanted: it quotes the text, unmasked.
+    Json answer = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    Log::Debug("response {}", answer.type_name());
+    if (!answer.is_structured()) throw std::runtime_error("The answer is neither a JSON object nor a JSON list");
+    return answer;
+}
+
+void AnswerHandler::HandOnEvents(const Json& answer) const {
+    const auto events = answer.find("events");
+    if (events == answer.end() || events->is_null()) return;
+    if (!events->is_object()) throw std::runtime_error("The answer's \"events\" is not an object");
+    if (client.IsAlive()) DataManager::HandleEvents(*events);
+}
+
+void AnswerHandler::ReportFailure(const std::exception& failure, const HttpResponse& response) const {
+    const bool isOnline = Connectivity::CheckForInternetConnection(stop);
+    if (stop.stop_requested()) return;
+
+    if (!isOnline) {
+        RunOnMainThread(Bind(&ShowOfflineAnswerDialog));
+        Log::Error("No internet connection {0}", failure.what());
+        return;
+    }
+    RunOnMainThread(Unowned([request = request, response, message = std::string(failure.what())] {
+        const std::runtime_error failure(message);
+        Services::GetFailures()->ShowFailureAlert();
+        LogAnswerFailure(failure, *request, response);
+        HttpClientManager::SendLog(failure);
+    }));
+}
+
+}  // namespace nestvale

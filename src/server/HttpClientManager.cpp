@@ -1,0 +1,101 @@
+#include "server/HttpClientManager.h"
+
+#include <thread>
+
+#include "data/DataManager.h"
+#include "loader/DataLoader.h"
+#include "server/ComposeRequest.h"
+#include "server/Connectivity.h"
+#include "server/DownloadQueue.h"
+#include "server/NetworkThreads.h"
+#include "server/Parameters.h"
+#include "server/RequestRunnable.h"
+#include "util/services/Services.h"
+
+namespace nestvale {
+namespace {
+
+const std::thread::id MAIN_THREAD = std::this_thread::get_id();
+
+/// The default error handler.
+void ShowErrorDialog() {
+    if (Connectivity::CheckForInternetConnection()) {
+        Services::GetFailures()->ShowFailureAlert();
+    } else {
+        Services::GetFailures()->ShowNoNetworkDialog();
+    }
+}
+
+}  // namespace
+
+HttpClientManager::HttpClientManager()
+    : requestRunnable(std::make_shared<RequestRunnable>(GetLifetime())),
+      downloads(
+          std::make_shared<DownloadQueue>(DataLoader::getInstance().textures, DownloadQueue::AfterFailure::EmptyFile)) {
+    NetworkThreads::Start([worker = requestRunnable](std::stop_token stop) { worker->Run(stop); });
+}
+
+HttpClientManager::~HttpClientManager() {
+    requestRunnable->Close();
+}
+
+void HttpClientManager::SendRequestAsync(const Request& request, const std::string& requestParams) {
+    if (!request->CheckOnError()) request->onError += OnMainThread(this, &ShowErrorDialog);
+    ComposeRequest(*request, {UserId, SyncUserCageId, CageOwnerId}, requestParams);
+    requestRunnable->AddRequest(request);
+}
+
+void HttpClientManager::Download(const std::string& url, const std::string& path, bool isImportant,
+                                 DownloadCompleted downloadCompleted, Action onFailed) {
+    downloads->Add({url, path, isImportant, std::move(downloadCompleted), std::move(onFailed)});
+}
+
+void HttpClientManager::Download() {
+    const auto running = downloads;  // a callback may drop this client
+    running->Update();
+}
+
+void HttpClientManager::SendLog(const std::exception& failure, const std::string& /*param*/,
+                                const std::map<std::string, std::string>& customProperties) {
+    if (std::this_thread::get_id() != MAIN_THREAD) {
+        // Only the main thread may read the profile.
+        RunOnMainThread(Unowned(
+            [copy = std::runtime_error(failure.what()), customProperties] { SendLog(copy, {}, customProperties); }));
+        return;
+    }
+    Services::GetFailures()->Notify(failure, DataManager::GetUserMainProperties(), customProperties);
+}
+
+bool HttpClientManager::CheckForInternetConnection() {
+    return Connectivity::CheckForInternetConnection();
+}
+
+bool HttpClientManager::WaitForNetwork(std::chrono::milliseconds limit) {
+    return NetworkThreads::WaitUntilIdle(limit);
+}
+
+bool HttpClientManager::HasDownloads() const {
+    return !downloads->IsEmpty();
+}
+
+void HttpClientManager::Shutdown() {
+    NetworkThreads::StopAll();
+    ClearInstance();
+}
+
+void HttpClientManager::Get(const char* command, const Request& request) {
+    Get(command, request, Parameters());
+}
+
+void HttpClientManager::Get(const char* command, const Request& request, const Parameters& parameters) {
+    request->command = command;
+    SendRequestAsync(request, parameters.text);
+}
+
+void HttpClientManager::Post(const char* command, const Request& request, const Parameters& parameters) {
+    request->command = command;
+    request->requestMethod = "POST";
+    SendRequestAsync(request, parameters.text);
+}
+
+}  // namespace nestvale
