@@ -22,7 +22,7 @@ public:
     float GetLength() const;
 
 private:
-    friend class Mixer;
+    friend class AudioSource;
     std::unique_ptr<Samples> samples;
 };
 

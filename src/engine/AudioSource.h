@@ -31,6 +31,7 @@ private:
     void Update() override;
     void OnDisable() override { Stop(); }
     float GetLoudness() const { return muted ? 0 : volume; }
+    void StartVoice();
 
     AudioClipPtr clip;
     float volume = 1;
@@ -38,6 +39,7 @@ private:
     int voice = 0;       ///< the mixer's number for what it last started
     bool playing = false;
     bool looping = false;
+    bool voiceLoops = false;
     bool muted = false;
 };
 

@@ -66,6 +66,7 @@ private:
     friend class GameObject;
     friend class World;
 
+    void RunGuarded(const char* what, void (Component::*step)());
     void RefreshActive();
     void NotifyDestroy();
     void End();

@@ -6,6 +6,7 @@
 
 #include "engine/Color.h"
 #include "engine/Math.h"
+#include "engine/Screen.h"
 #include "engine/Texture.h"
 
 namespace nestvale {
@@ -55,6 +56,8 @@ public:
 
     /// Empties the list for a new frame, keeping its memory.
     void Reset(float newPixelScale);
+    /// Back to no transform, no tint and no clip.
+    void ResetState();
     std::size_t GetBatchCount() const { return batches.size(); }
 
 private:
@@ -82,12 +85,10 @@ private:
     std::vector<PackedVertex> vertices;
     std::vector<int> indices;
     std::vector<Batch> batches;
-    std::vector<Rect> clips = {FULL_SCREEN};
+    std::vector<Rect> clips = {Screen::BOUNDS};
     Affine transform;
     Color tint;
     float pixelScale = 1;
-
-    static const Rect FULL_SCREEN;
 };
 
 }  // namespace nestvale

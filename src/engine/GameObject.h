@@ -77,6 +77,8 @@ public:
     Ref<GameObject> FindChild(std::string_view path) const;
     /// True for the object itself too.
     bool IsWithin(const GameObject& ancestor) const;
+    /// The nearest of it and its ancestors that hosts renderers, or null.
+    const GameObject* FindRendererHost() const;
     /// "Root/Child/Name", for messages.
     std::string GetPath() const;
 
@@ -203,6 +205,9 @@ private:
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);
     void MarkDestroying(std::vector<GameObject*>& doomed);
+    void RequireNotDestroyed() const;
+    float GetWorldRotation() const;
+    void PlaceInWorld(Vec3 position, float degrees, Vec2 scale);
     void InvalidateWorld();
     void RefreshWorld() const;
 

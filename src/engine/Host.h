@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Event.h"
@@ -85,7 +86,8 @@ public:
     Window* GetWindow() { return window.get(); }
 
 private:
-    void HandleNotice(const InputEvent& event);
+    void HandleNotice(InputEvent::Type notice);
+    void Beat(Clock::Duration now);
     void SetPaused(bool pause);
     void RunFrame(float deltaTime);
     void SwitchScene();
@@ -99,6 +101,7 @@ private:
     std::map<std::string, SceneBuilder> scenes;
     std::string sceneName;
     std::optional<std::string> nextScene;
+    std::vector<InputEvent::Type> notices;  ///< what has happened to the window since the last step
     Clock::Duration lastStep;
     Clock::Duration lastHeartbeat;
     double time = 0;

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LP_NUM_THREADS", "2", 0);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
 
     testing::InitGoogleTest(&argc, argv);
     nestvale::Log::SetConsoleLevel(std::getenv("NESTVALE_TEST_LOG") ? nestvale::Log::Level::Debug

@@ -1,0 +1,163 @@
+#include "engine/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include "engine/Log.h"
+#include "engine/Screen.h"
+
+namespace nestvale {
+
+struct Texture::Upload {
+    sdl::Owned<SDL_Texture> handle;  ///< null when the card refused the picture
+    bool isOpaque = false;
+    bool isLost = false;  ///< its canvas is gone
+};
+
+namespace {
+
+/// Further levels would blend an atlas's neighbouring frames into one another.
+constexpr int LAST_MIPMAP_LEVEL = 2;
+/// Keeps the full picture down to just under half its size, where plain filtering is still exact and sharper.
+constexpr float MIPMAP_BIAS = -0.6f;
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+/// So that filtering does not drag the colour of invisible pixels into the edges. True when every pixel is opaque.
+bool Premultiply(Image& image) {
+    bool isOpaque = true;
+    std::uint8_t* const end = image.pixels.data() + image.pixels.size();
+    for (std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += Image::BYTES_PER_PIXEL) {
+        const int alpha = pixel[3];
+        if (alpha == 255) continue;
+        isOpaque = false;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = std::uint8_t((pixel[channel] * alpha + 127) / 255);
+    }
+    return isOpaque;
+}
+
+SDL_Rect ToPixels(const Rect& rect, float pixelScale) {
+    const auto scaled = [=](float length) { return int(std::lround(length * pixelScale)); };
+    const int left = scaled(rect.Left());
+    const int top = scaled(Screen::HEIGHT - rect.Top());
+    return {left, top, scaled(rect.Right()) - left, scaled(Screen::HEIGHT - rect.Bottom()) - top};
+}
+
+template <typename Function>
+Function* FindGlFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+Canvas::Canvas(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer = sdl::Own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
+                        "Cannot draw with OpenGL");
+    SDL_RendererInfo info{};
+    isDesktopOpenGl = SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+Canvas::~Canvas() {
+    for (const auto& upload : uploads) *upload = {.isLost = true};
+}
+
+float Canvas::GetPixelScale() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return std::min(float(width) / Screen::WIDTH, float(height) / Screen::HEIGHT);
+}
+
+void Canvas::Present(const DrawList& list) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    SDL_Rect viewport = ToPixels(Screen::BOUNDS, list.GetPixelScale());
+    viewport.x = (width - viewport.w) / 2;
+    viewport.y = (height - viewport.h) / 2;
+    SDL_RenderSetViewport(renderer.get(), &viewport);
+    DrawBatches(list);
+    SDL_RenderPresent(renderer.get());
+}
+
+Image Canvas::Capture(const DrawList& list) {
+    const SDL_Rect area = ToPixels(Screen::BOUNDS, list.GetPixelScale());
+    const auto target =
+        sdl::Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.w, area.h),
+                 "Cannot capture the frame");
+    Image image{area.w, area.h, std::vector<std::uint8_t>(std::size_t(area.w) * area.h * Image::BYTES_PER_PIXEL)};
+
+    SDL_SetRenderTarget(renderer.get(), target.get());
+    DrawBatches(list);
+    const int result = SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                                            area.w * Image::BYTES_PER_PIXEL);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    if (result != 0) sdl::Fail("Cannot read the frame");
+    return image;
+}
+
+void Canvas::DrawBatches(const DrawList& list) {
+    std::erase_if(uploads, [](const auto& upload) { return upload.use_count() == 1; });
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+
+    for (const DrawList::Batch& batch : list.batches) {
+        const Texture::Upload& upload = GetUpload(*batch.texture);
+        const SDL_Rect clip = ToPixels(batch.clip, list.GetPixelScale());
+        if (!upload.handle || SDL_RectEmpty(&clip)) continue;
+
+        SDL_RenderSetClipRect(renderer.get(), batch.clip == Screen::BOUNDS ? nullptr : &clip);
+        const bool coversAll = upload.isOpaque && !batch.isTranslucent;
+        SDL_SetTextureBlendMode(upload.handle.get(), coversAll ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+        const DrawList::PackedVertex& first = list.vertices[batch.firstVertex];
+        SDL_RenderGeometryRaw(renderer.get(), upload.handle.get(), &first.x, sizeof first,
+                              reinterpret_cast<const SDL_Color*>(first.color), sizeof first, &first.u, sizeof first,
+                              batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+    }
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+const Texture::Upload& Canvas::GetUpload(const Texture& texture) {
+    if (texture.upload && !texture.upload->isLost) return *texture.upload;
+
+    Image image = texture.TakePixels();
+    texture.upload = uploads.emplace_back(std::make_shared<Texture::Upload>());
+    Texture::Upload& upload = *texture.upload;
+    upload.isOpaque = Premultiply(image);
+    upload.handle.reset(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    if (!upload.handle) {
+        Log::Error("A picture of {} x {} cannot be drawn: {}", image.width, image.height, SDL_GetError());
+        return upload;
+    }
+
+    SDL_UpdateTexture(upload.handle.get(), nullptr, image.pixels.data(), image.width * Image::BYTES_PER_PIXEL);
+    // A backdrop is never drawn small, and without a graphics card it is drawn faster from a single level.
+    const bool isBackdrop = upload.isOpaque && image.width > Screen::WIDTH;
+    if (texture.shrinking == Texture::Shrinking::Smooth && !isBackdrop) AddMipmaps(*upload.handle);
+    return upload;
+}
+
+// SDL's renderer has no mipmaps of its own, and without them a small bird's outlines sparkle as it moves.
+void Canvas::AddMipmaps(SDL_Texture& texture) const {
+    if (!isDesktopOpenGl) return;
+    auto* const generateMipmap = FindGlFunction<void(GLenum)>("glGenerateMipmap");
+    auto* const setParameter = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (!generateMipmap || !setParameter || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    generateMipmap(GL_TEXTURE_2D);
+    SDL_GL_UnbindTexture(&texture);
+}
+
+}  // namespace nestvale

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/Sdl.h"
+
+namespace nestvale {
+
+/// Turns draw lists into pixels, through SDL's OpenGL renderer. It owns the graphics card's copy of every texture that
+/// has been drawn, and frees it once the texture is gone.
+class Canvas {
+public:
+    /// Throws when the window cannot be drawn in.
+    explicit Canvas(SDL_Window& window);
+    ~Canvas();
+
+    /// Real pixels to one screen pixel, when the screen is fitted into the window.
+    float GetPixelScale() const;
+    /// Shows the list in the middle of the window, with bars at two sides if need be.
+    void Present(const DrawList& list);
+    /// Draws the list into an image, at the list's pixel scale.
+    Image Capture(const DrawList& list);
+
+private:
+    void DrawBatches(const DrawList& list);
+    const Texture::Upload& GetUpload(const Texture& texture);
+    void AddMipmaps(SDL_Texture& texture) const;
+
+    sdl::Owned<SDL_Renderer> renderer;
+    std::vector<std::shared_ptr<Texture::Upload>> uploads;
+    bool isDesktopOpenGl = false;
+};
+
+}  // namespace nestvale

@@ -1,0 +1,112 @@
+#include "engine/DrawList.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/Screen.h"
+#include "engine/Sprite.h"
+
+namespace nestvale {
+namespace {
+
+constexpr std::array QUAD_TRIANGLES{0, 1, 2, 2, 3, 0};
+
+/// A NaN gives 0.
+float Saturate(float value) {
+    return value > 1 ? 1 : value > 0 ? value : 0;
+}
+
+std::uint8_t ToByte(float value) {
+    return std::uint8_t(value * 255 + 0.5f);
+}
+
+}  // namespace
+
+void DrawList::PushClip(const Rect& screenRect) {
+    clips.push_back(GetClip().Intersection(screenRect));
+}
+
+void DrawList::PopClip() {
+    if (clips.size() == 1) throw std::logic_error("There is no clip to pop");
+    clips.pop_back();
+}
+
+void DrawList::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> corners, std::span<const int> triangles,
+                             Blend blend) {
+    if (!texture) throw std::invalid_argument("Triangles need a texture");
+    if (triangles.size() % 3 != 0) throw std::invalid_argument("A triangle needs three corners");
+    const int cornerCount = int(corners.size());
+    for (const int index : triangles) {
+        if (index < 0 || index >= cornerCount) throw std::out_of_range("A triangle names a corner that is not there");
+    }
+    if (triangles.empty() || GetClip().IsEmpty()) return;
+
+    Batch& batch = GetBatchFor(texture);
+    for (const int index : triangles) indices.push_back(batch.vertexCount + index);
+    for (const Vertex& corner : corners) {
+        const Vec2 point = transform.Apply(corner.position);
+        const Color color = corner.color * tint;
+        const float alpha = Saturate(color.a);
+        // Premultiplied, a colour that covers nothing is added: so both blends share one batch.
+        const std::uint8_t cover = blend == Blend::Additive ? 0 : ToByte(alpha);
+        vertices.push_back({point.x * pixelScale,
+                            (Screen::HEIGHT - point.y) * pixelScale,
+                            corner.uv.x,
+                            corner.uv.y,
+                            {ToByte(Saturate(color.r) * alpha), ToByte(Saturate(color.g) * alpha),
+                             ToByte(Saturate(color.b) * alpha), cover}});
+        if (cover < 255) batch.isTranslucent = true;
+    }
+    batch.vertexCount += cornerCount;
+    batch.indexCount += int(triangles.size());
+}
+
+void DrawList::DrawQuad(const TexturePtr& texture, std::span<const Vertex, 4> corners, Blend blend) {
+    DrawTriangles(texture, corners, QUAD_TRIANGLES, blend);
+}
+
+void DrawList::DrawTexture(const TexturePtr& texture, const Rect& source, const Rect& target, Color color,
+                           Blend blend) {
+    if (!texture) return;
+    const Vec2 size = texture->GetSize();
+    const float left = source.Left() / size.x;
+    const float right = source.Right() / size.x;
+    const float top = 1 - source.Top() / size.y;
+    const float bottom = 1 - source.Bottom() / size.y;
+    const Vertex corners[] = {{{target.Left(), target.Bottom()}, {left, bottom}, color},
+                              {{target.Right(), target.Bottom()}, {right, bottom}, color},
+                              {{target.Right(), target.Top()}, {right, top}, color},
+                              {{target.Left(), target.Top()}, {left, top}, color}};
+    DrawQuad(texture, corners, blend);
+}
+
+void DrawList::DrawSprite(const Sprite& sprite, Color color, Blend blend) {
+    DrawTexture(sprite.texture, sprite.rect, sprite.GetBounds(), color, blend);
+}
+
+void DrawList::FillRect(const Rect& target, Color color) {
+    DrawTexture(Texture::White(), {0, 0, 1, 1}, target, color);
+}
+
+void DrawList::Reset(float newPixelScale) {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    pixelScale = newPixelScale;
+    ResetState();
+}
+
+void DrawList::ResetState() {
+    clips.resize(1);
+    transform = {};
+    tint = {};
+}
+
+DrawList::Batch& DrawList::GetBatchFor(const TexturePtr& texture) {
+    if (batches.empty() || batches.back().texture != texture || batches.back().clip != GetClip()) {
+        batches.push_back({texture, GetClip(), vertices.size(), indices.size()});
+    }
+    return batches.back();
+}
+
+}  // namespace nestvale
