@@ -1,0 +1,179 @@
+#include "backend/TestServer.h"
+
+namespace backend::test {
+namespace {
+
+struct Gain {
+    std::int64_t coins = 0;
+    std::int64_t feathers = 0;
+    std::int64_t experience = 0;
+
+    bool operator==(const Gain&) const = default;
+    friend void PrintTo(const Gain& gain, std::ostream* out) {
+        *out << gain.coins << " coins, " << gain.feathers << " feathers, " << gain.experience << " experience";
+    }
+};
+
+const Gain NOTHING;
+
+class MoneyTest : public ServerTest {
+protected:
+    /// What the answer's "events" add to the balances stored before the command.
+    Gain GainOf(const Client& client, const std::string& word, const Json& params = Json::object()) {
+        const Player before = server->ReadPlayer(client.id);
+        const Json answer = client.Send(word, params);
+        EXPECT_EQ(answer.value("status", "ok"), "ok");
+        const Json& events = answer.at("events");
+        EXPECT_EQ(events.at("money"), server->ReadPlayer(client.id).coins);
+        return {events.at("money").get<int>() - before.coins, events.at("feather").get<int>() - before.feathers,
+                events.at("experience").get<int>() - before.experience};
+    }
+
+    int Bird(Id id, const char* key) const { return Entry("parrots", id).at(key); }
+    int Item(Id id, const char* key) const { return Entry("items", id).at(key); }
+};
+
+TEST_F(MoneyTest, ASyncAddsItsSignedAmountsButNotItsStatistics) {
+    const Json sync = {{"sending_money", -9000}, {"sending_feather", -7}, {"sending_exp", 12}, {"rouletteSpin", 2},
+                       {"instantGrow", 1},       {"breedSpeedUp", 3},     {"eggHatch", 1}};
+    EXPECT_EQ(GainOf(ann, "sync_cage", sync), (Gain{-9000, -7, 12}));
+    EXPECT_LT(ann.UserInfo().at("money"), 0) << "pending amounts may still be on their way";
+    EXPECT_EQ(GainOf(ann, "sync_cage"), NOTHING);
+}
+
+TEST_F(MoneyTest, ABirdCostsItsPriceUnlessItComesWithAnOffer) {
+    Json order = {{"parrot_id", 11}, {"name", "Pip"}, {"gender", 1}, {"stage", "teenage"}, {"inventory", 0}};
+    EXPECT_EQ(GainOf(ann, "buy_parrot", order), (Gain{-Bird(11, "price"), 0, Bird(11, "buy_exp")}));
+    order["parrot_id"] = 13;
+    EXPECT_EQ(GainOf(ann, "buy_parrot", order), (Gain{0, -Bird(13, "buy_price_feather"), Bird(13, "buy_exp")}));
+
+    order.update({{"stage", "adult"}, {"inventory", 1}});
+    EXPECT_EQ(GainOf(ann, "buy_parrot", order), NOTHING);
+    EXPECT_EQ(ann.Send("get_inventory_items").at("parrots").size(), 1U);
+}
+
+TEST_F(MoneyTest, ItemsAndThemesCostTheirSalePriceUnlessFree) {
+    EXPECT_EQ(GainOf(ann, "buy_item", {{"item_id", 302}, {"free", 0}}),
+              (Gain{-Item(302, "price"), 0, Item(302, "buy_exp")}));
+    EXPECT_EQ(GainOf(ann, "buy_item", {{"item_id", 302}, {"free", 1}}), (Gain{0, 0, Item(302, "buy_exp")}));
+
+    ASSERT_EQ(Item(4, "sale"), 10);
+    EXPECT_EQ(GainOf(ann, "buy_theme", {{"item_id", 4}, {"free", 0}}), (Gain{-Item(4, "price") * 9 / 10}));
+    EXPECT_EQ(GainOf(ann, "buy_theme", {{"item_id", 4}, {"free", 0}}), NOTHING);
+    EXPECT_EQ(GainOf(ann, "buy_theme", {{"item_id", 3}, {"free", 1}}), NOTHING);
+    EXPECT_EQ(GainOf(ann, "set_theme", {{"theme_id", 3}}), NOTHING);
+    EXPECT_EQ(ann.Cage().at("current_theme"), 3);
+}
+
+TEST_F(MoneyTest, EachCageCostsItsSlotsPriceInItsCurrency) {
+    const Json& slots = config.at("cages");
+    for (std::size_t index = 1; index < slots.size(); ++index) {
+        const int price = slots.at(index).at("price");
+        EXPECT_EQ(GainOf(ann, "add_cage", {{"cage_index", index}}),
+                  slots.at(index).at("type") == "coin" ? Gain{-price} : (Gain{0, -price}));
+    }
+    EXPECT_EQ(ann.Try("add_cage", {{"cage_index", slots.size()}}).status, REFUSED);
+}
+
+TEST_F(MoneyTest, BreedingCostsOnlyTheElixir) {
+    Json order = {{"mother_id", ann.BirdId(0)}, {"father_id", ann.BirdId(1)}, {"gender", 0}, {"breed_type", 2}};
+    EXPECT_EQ(GainOf(ann, "breeding_new", order), NOTHING);
+    const Json& elixir = config.at("elixir").back();
+    order["elixir_id"] = elixir.at("id");
+    EXPECT_EQ(GainOf(ann, "breeding_new", order), (Gain{0, -elixir.at("price").get<int>()}));
+}
+
+TEST_F(MoneyTest, ASalePaysOnceAndAWishOnlyAfterItsPeriod) {
+    const Json sale = {{"user_parrot_id", ann.BirdId(0)}};
+    EXPECT_EQ(GainOf(ann, "sell_parrot", sale), Gain{Bird(11, "sell_price_coins")});
+    EXPECT_EQ(ann.Try("sell_parrot", sale).status, REFUSED);
+    EXPECT_EQ(GainOf(ann, "sell_item", {{"user_item_id", ann.ItemId(0)}}), Gain{Item(301, "sell_price_coins")});
+
+    const auto sellWish = [this](Id wish) {
+        return GainOf(ann, "sell_item", {{"user_item_id", wish}, {"inventory", 2}});
+    };
+    EXPECT_EQ(sellWish(server->AddItem(ann.id, 305, Place::WishList)), NOTHING);
+    now = Setting("wishlist_claim_time");
+    EXPECT_EQ(sellWish(server->AddItem(ann.id, 305, Place::WishList)), Gain{Item(305, "sell_price_coins")});
+}
+
+TEST_F(MoneyTest, AChestPaysOncePerFillingAndAVisitorTheFriendAmounts) {
+    const Gain own{Setting("chest_money"), 0, Setting("chest_exp")};
+    EXPECT_EQ(GainOf(ann, "set_open_chest"), own);
+    EXPECT_EQ(GainOf(ann, "set_open_chest"), NOTHING);
+    EXPECT_EQ(ann.UserInfo().at("open_chest"), 0);
+
+    const Client visitor = ann.At(bob.cage);
+    EXPECT_EQ(visitor.Cage().at("cageChestMoneyIsUsed"), 0);
+    EXPECT_EQ(GainOf(visitor, "set_open_chest"), (Gain{Setting("friend_chest_money"), 0, Setting("friend_chest_exp")}));
+    EXPECT_EQ(GainOf(visitor, "set_open_chest"), NOTHING);
+    EXPECT_EQ(visitor.Cage().at("cageChestMoneyIsUsed"), 1);
+    EXPECT_EQ(GainOf(bob, "set_open_chest"), own);
+
+    now += DAY;
+    EXPECT_EQ(GainOf(ann, "set_open_chest"), own);
+}
+
+TEST_F(MoneyTest, CleaningPaysOnlyForTheDirtyCageOnScreen) {
+    const Gain reward{Setting("clean_cage_money"), 0, Setting("clean_cage_exp")};
+    const Json ownCage = {{"user_cage_id", ann.cage}};
+    EXPECT_EQ(GainOf(ann.At(bob.cage), "clean_cage", ownCage), reward);
+    EXPECT_EQ(bob.Cage().at("dirty"), 0);
+
+    EXPECT_EQ(GainOf(ann, "clean_cage", ownCage), reward);
+    EXPECT_EQ(GainOf(ann, "clean_cage", ownCage), NOTHING);
+    now += DAY;
+    EXPECT_EQ(GainOf(ann, "clean_cage", ownCage), reward);
+}
+
+TEST_F(MoneyTest, AGiftPaysWhatWasStoredAndAnEarlyClaimCostsFeathers) {
+    const Json claim = {{"gift_id", server->AddGift(ann.id, "coin", 150, 600)},
+                        {"type", "feather"},
+                        {"good_id", 9999},
+                        {"instant_claim_feather", 1}};
+    EXPECT_EQ(GainOf(ann, "open_easter_gift", claim), (Gain{150, -1}));
+    EXPECT_EQ(ann.Try("open_easter_gift", claim).status, REFUSED);
+    EXPECT_EQ(GainOf(ann, "open_easter_gift", {{"gift_id", server->AddGift(ann.id, "feather", 3)}}), (Gain{0, 3}));
+
+    EXPECT_EQ(GainOf(ann, "sell_gift", {{"gift_id", server->AddGift(ann.id, "bird", 11)}}), NOTHING);
+    EXPECT_EQ(GainOf(ann, "sell_gift", {{"gift_id", server->AddGift(ann.id, "bird", 11)}, {"claim_early", 1}}),
+              (Gain{0, -1}));
+}
+
+TEST_F(MoneyTest, OffersAndAdsPayTheServersAmountsOnce) {
+    const Json offer = ann.UserInfo().at("user_offers").at(0);
+    const auto amount = [&offer](const char* key) { return std::stoi(offer.at("reward").at(key).get<std::string>()); };
+    const Json take = {{"user_offer_id", offer.at("user_offer_id")}};
+    EXPECT_EQ(GainOf(ann, "set_offer_end_date", take), (Gain{amount("coin_amount"), amount("feather_amount")}));
+    EXPECT_EQ(GainOf(ann, "set_offer_end_date", take), NOTHING);
+    EXPECT_TRUE(ann.UserInfo().at("user_offers").empty());
+
+    const Json ad = Get(ann.port, "/appservice/api.php?t=get_all_ads&market=2").Parsed().at("xpromotion").at(0);
+    const Json reward = {{"ad_id", ad.at("ad_id")}, {"reward_type", "feather"}, {"reward_value", 9999}};
+    EXPECT_EQ(GainOf(ann, "set_ad_reward_recieved", reward), (Gain{0, ad.at("reward_value")}));
+    EXPECT_EQ(GainOf(ann, "set_ad_reward_recieved", reward), NOTHING);
+    EXPECT_EQ(ann.UserInfo().at("rewarded_ads"), Json::array({ad.at("ad_id")}));
+}
+
+TEST_F(MoneyTest, ProduceClubsAndGoalsChangeOnlyState) {
+    EXPECT_EQ(GainOf(ann, "claim_pearl", {{"user_item_id", server->AddItem(ann.id, 361)}}), NOTHING);
+    EXPECT_EQ(
+        GainOf(ann, "add_clan", {{"name", "Nest"}, {"icon", "flag-1"}, {"clan_type_id", 1}, {"required_rating", 1}}),
+        NOTHING);
+    EXPECT_EQ(GainOf(ann, "sync", {{"sync", R"({"claimed_goals":[7,4]})"}}), NOTHING);
+    EXPECT_EQ(ann.Send("sync", {{"sync", R"({"claimed_goals":[4,12]})"}}).at("claimed_goals"), 1);
+    EXPECT_EQ(ann.UserInfo().at("completed_goals"), "4,7,12");
+}
+
+TEST_F(MoneyTest, TheLevelFollowsExperienceAndStaysInsideTheTable) {
+    const Json& ends = config.at("leveling");
+    ann.Send("sync_cage", {{"sending_exp", ends.at(1).get<int>() - 1}});
+    EXPECT_EQ(ann.UserInfo().at("level"), 1);
+    ann.Send("sync_cage", {{"sending_exp", 1}});
+    EXPECT_EQ(ann.UserInfo().at("level"), 2);
+    ann.Send("sync_cage", {{"sending_exp", ends.back()}});
+    EXPECT_EQ(ann.UserInfo().at("level"), ends.size() - 1);
+}
+
+}  // namespace
+}  // namespace backend::test

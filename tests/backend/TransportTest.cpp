@@ -1,0 +1,173 @@
+#include <csignal>
+#include <cstdio>
+#include <future>
+
+#include <gmock/gmock.h>
+
+#include "backend/TestServer.h"
+
+namespace backend::test {
+namespace {
+
+using TransportTest = ServerTest;
+
+const Json PURCHASE = {{"item_id", 501}, {"free", 0}, {"position", "dir:1,x:10,y:20"}};
+
+TEST_F(TransportTest, TakesTheClientsOddFormsAndCompressesOnRequest) {
+    const std::string check = Client{ann.port}.Compose("check_new_user").address;
+    const Reply known = Get(ann.port, check + "&jexp=aa01&&quorvane_id=-1");
+    EXPECT_EQ(known.Parsed(), (Json{{"status", 1}, {"user_id", ann.id}}));
+    EXPECT_EQ(known.encoding, "gzip");
+    EXPECT_EQ(Get(ann.port, check + "&jexp=cc03").Parsed().at("status"), 0);
+
+    EXPECT_TRUE(Post(ann.port, {ann.Compose("add_cage").address, "cage_index=1"}).Parsed().contains("user_cage"));
+    EXPECT_EQ(Get(ann.port, "/generate_204").status, 204);
+    EXPECT_EQ(Get(ann.port, "/apps/nestvale/api.php?").status, 200);
+    EXPECT_EQ(ann.Try("no_such_word").status, REFUSED);
+}
+
+TEST_F(TransportTest, TakesALongSyncButNotAnEndlessBody) {
+    EXPECT_EQ(ann.Try("sync_cage", {{"padding", std::string(30'000, 'x')}}).status, 200);
+    EXPECT_EQ(ann.Try("sync_cage", {{"padding", std::string(300'000, 'x')}}).status, 413);
+}
+
+TEST_F(TransportTest, AWrongSignatureChangesNothing) {
+    const Json before = Snapshot(ann);
+    EXPECT_EQ(Post(ann.port, ann.Compose("buy_item", PURCHASE, "wrong")).status, 403);
+
+    Request borrowed = bob.Compose("buy_item", PURCHASE);
+    const std::string bobsId = fmt::format("&user_id={}", bob.id);
+    borrowed.address.replace(borrowed.address.find(bobsId), bobsId.size(), fmt::format("&user_id={}", ann.id));
+    EXPECT_EQ(Post(ann.port, borrowed).status, 403);
+
+    bob.Send("sync_cage", {{"user_id", ann.id}, {"sending_money", -5}});
+    EXPECT_EQ(Snapshot(ann), before);
+}
+
+TEST_F(TransportTest, ARepeatedPurchaseIsAppliedOnceAndAnsweredWithFreshEvents) {
+    const std::size_t items = ann.Cage().at("items").size();
+    const Request purchase = ann.Compose("buy_item", PURCHASE);
+    server->AfterExchange([](Exchange& exchange) { exchange.drop = true; });
+    EXPECT_EQ(Post(ann.port, purchase).status, 0);
+    server->AfterExchange(nullptr);
+
+    const Json events = ann.Send("sync_cage", {{"sending_money", 7}}).at("events");
+    std::vector<std::future<Reply>> retries;
+    for (int i = 0; i < 3; ++i) retries.push_back(std::async(std::launch::async, Post, ann.port, purchase));
+    for (auto& retry : retries) {
+        const Json answer = retry.get().Parsed();
+        EXPECT_EQ(answer.at("item").at("user_item_id"), ann.ItemId(static_cast<int>(items)));
+        EXPECT_EQ(answer.at("events"), events);
+    }
+    EXPECT_EQ(ann.Cage().at("items").size(), items + 1);
+}
+
+TEST_F(TransportTest, ARepeatedFirstStartMakesOnePlayer) {
+    const Request start = Client{ann.port}.Compose("get_user_info", {{"ormsted", "cc03"}, {"update_user_id", 1}});
+    EXPECT_EQ(Post(ann.port, start).Parsed().at("user_info").at("uid"),
+              Post(ann.port, start).Parsed().at("user_info").at("uid"));
+    EXPECT_EQ(server->PlayerIds().size(), 3U);
+}
+
+TEST_F(TransportTest, AnAnswerFromTheHookStandsInForTheCommand) {
+    const Json before = Snapshot(ann);
+    server->BeforeExchange([](Exchange& exchange) { exchange.status = exchange.command == "buy_item" ? 503 : 0; });
+    EXPECT_EQ(ann.Try("buy_item", PURCHASE).status, 503);
+    EXPECT_EQ(Snapshot(ann), before);
+}
+
+TEST_F(TransportTest, AMalformedParameterIsRefusedAndUndoesTheWholeCommand) {
+    const std::vector<std::pair<std::string, Json>> requests = {
+        {"sync_cage", {{"sending_money", 5}, {"sending_exp", "1e3"}}},
+        {"sync_cage", {{"sending_money", "99999999999999999999"}}},
+        {"sync_cage", {{"sending_money", 5}, {"parrots", "[{"}}},
+        {"sync_cage", {{"sending_money", 5}, {"parrots", "[3]"}}},
+        {"sync_cage", {{"items", std::string(20'000, '[') + std::string(20'000, ']')}}},
+        {"sync_cage", {{"items", Json::array({{{"user_item_id", ann.ItemId(2)}, {"value", "nan"}}})}}},
+        {"sync", {{"sync", R"({"claimed_goals":[1,{}]})"}}},
+        {"buy_parrot", {{"parrot_id", 11}, {"stage", "teenage"}, {"gender", 7}}},
+        {"buy_parrot", {{"parrot_id", 11}, {"stage", "teenage"}, {"gender", 1}, {"name", "\xFF\xFE"}}},
+        {"buy_item", {{"item_id", 9999}}},
+        {"breeding_new", {{"mother_id", ann.BirdId(0)}, {"father_id", ann.BirdId(1)}, {"breed_type", 6}}},
+        {"sell_item", {{"user_item_id", "1 OR 1=1"}}},
+    };
+    const Json before = Snapshot(ann);
+    for (const auto& [word, params] : requests) {
+        const Reply reply = ann.Try(word, params);
+        EXPECT_EQ(reply.status, REFUSED) << word << " " << reply.body;
+        EXPECT_TRUE(reply.Parsed().contains("error"));
+    }
+    EXPECT_EQ(Snapshot(ann), before);
+}
+
+TEST_F(TransportTest, SqlInATextIsOnlyText) {
+    const std::string name = "x'); DROP TABLE players; -- & 100%";
+    EXPECT_EQ(ann.Send("rename_user_name", {{"update_name", name}}).at("name"), name);
+    for (const char* trick : {"' OR '1'='1", "_", "%%"}) {
+        EXPECT_THAT(bob.Send("search_user_by_name", {{"search_text", trick}}).at("users"), ::testing::IsEmpty());
+        EXPECT_THAT(bob.Send("search_clan", {{"search_text", trick}}).at("clans"), ::testing::IsEmpty());
+        EXPECT_EQ(bob.Send("check_new_user", {{"jexp", trick}}).at("status"), 0);
+    }
+    EXPECT_EQ(bob.Send("search_user_by_name", {{"search_text", "drop table"}}).at("users").at(0).at("name"), name);
+}
+
+TEST_F(TransportTest, NoPathLeavesTheServedFolder) {
+    EXPECT_EQ(Get(ann.port, "/apps/nestvale/birds/11.png").status, 200);
+    for (const char* path : {"../config.json", "%2e%2e/config.json", "birds/..%2F..%2Fworld.json", "/etc/passwd",
+                             "../../../../../../../../../../etc/passwd", "birds/11.png%00.txt", "birds"}) {
+        EXPECT_EQ(Get(ann.port, std::string("/apps/nestvale/") + path).status, 404) << path;
+    }
+    EXPECT_EQ(ann.Send("supported_language_texts", {{"language", "../config"}}).at("language"), "English");
+}
+
+TEST_F(TransportTest, APortInUseIsAnError) {
+    EXPECT_THAT([this] { LocalServer({.dataFolder = dataFolder, .port = server->Port()}); },
+                ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr("Cannot listen")));
+}
+
+/// The server's own program, until it is killed without warning.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& dataFolder) {
+        const auto command = fmt::format("echo $$; NESTVALE_SALT={} exec '{}' --data-dir '{}'", SALT,
+                                         (ProgramFolder() / "nestvale-server").string(), dataFolder.string());
+        output = popen(command.c_str(), "r");
+        if (!output || std::fscanf(output, "%d Listening on http://127.0.0.1:%d", &pid, &port) != 2) {
+            throw std::runtime_error("The server did not start");
+        }
+    }
+    ~ServerProcess() {
+        kill(pid, SIGKILL);
+        pclose(output);
+    }
+
+    int port = 0;
+
+private:
+    std::FILE* output;
+    int pid = 0;
+};
+
+TEST_F(TransportTest, EveryAnsweredCommandSurvivesAKill) {
+    std::optional<ServerProcess> process(dataFolder / "alone");
+    Client player = Client::Register(process->port, "dd04");
+    const int coins = player.UserInfo().at("money");
+
+    // Earns a coin at a time until the server dies under it.
+    std::atomic<int> answered = 0;
+    Request last;
+    auto earner = std::async(std::launch::async, [&] {
+        while (Post(player.port, last = player.Compose("sync_cage", {{"sending_money", 1}})).status == 200) ++answered;
+    });
+    while (answered < 10 && earner.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) continue;
+    process.reset();
+    earner.get();
+
+    // Whether or not the unanswered one was applied, its retry makes it count once.
+    player.port = process.emplace(dataFolder / "alone").port;
+    EXPECT_GE(answered, 10);
+    EXPECT_EQ(Post(player.port, last).Parsed().at("events").at("money"), coins + answered + 1);
+}
+
+}  // namespace
+}  // namespace backend::test
