@@ -32,6 +32,8 @@ struct Deployment {
     /// The local accounts that stand in for the phone's sign-in services.
     std::string playGamesAccount;
     std::string facebookAccount;
+    /// Stands in for the phone's; without one, none is reported.
+    std::string advertisingId;
 
     /// The settings in force, all empty until `Use` is called. Safe on any thread.
     static std::shared_ptr<const Deployment> Current();

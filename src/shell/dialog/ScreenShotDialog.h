@@ -1,16 +1,24 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "engine/Texture.h"
 #include "engine/ui/Fwd.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
 
-// SHELL
+/// Shows the photograph that was just taken of the cage.
 class ScreenShotDialog final : public Dialog {
 public:
+    void setSprite(TexturePtr texture);
+    void setOkLabelText(const std::string& text);
+
+private:
+    void OnAdded() override;
+
+    Ref<ui::Picture> photo;
+    Ref<ui::Button> okButton;
 };
 
 }  // namespace nestvale
