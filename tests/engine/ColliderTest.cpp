@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "support/HostFixture.h"
+
+namespace nestvale {
+namespace {
+
+using ColliderTest = test::HostFixture;
+
+TEST_F(ColliderTest, ShapesFollowAMirroredScale) {
+    const Ref<GameObject> object = GameObject::Create();
+    object->SetPosition({10, 0});
+    object->SetLocalScale({-2, 1});
+    const Ref<Collider> box = object->AddComponent<BoxCollider>(Vec2(1, 1), Vec2(1, 0));
+    const Ref<Collider> circle = object->AddComponent<CircleCollider>(1.0f);
+    const Ref<Collider> notched =
+        object->AddComponent<PolygonCollider>(std::vector<Vec2>{{0, 0}, {2, 0}, {2, 2}, {1, 0.5f}, {0, 2}});
+
+    const std::tuple<Ref<Collider>, Vec2, bool> cases[] = {
+        {box, {7.1f, 0.4f}, true},      {box, {12, 0}, false},         {circle, {11.9f, 0}, true},
+        {circle, {11.6f, 0.8f}, false}, {notched, {6.2f, 1.5f}, true}, {notched, {8, 1.5f}, false},
+        {notched, {11, 0.2f}, false}};
+    for (const auto& [collider, point, inside] : cases)
+        EXPECT_EQ(collider->Contains(point), inside) << point.x << ", " << point.y;
+    EXPECT_EQ(box->GetBounds(), (Rect{7, -0.5f, 2, 1}));
+
+    object->SetLocalScale(0);
+    EXPECT_FALSE(circle->Contains({10, 0}));
+}
+
+TEST_F(ColliderTest, FindsTheActiveOnesOfALayerNearestFirst) {
+    const auto add = [](float z) -> Ref<Collider> {
+        const Ref<GameObject> object = GameObject::Create();
+        object->SetZ(z);
+        return object->AddComponent<BoxCollider>();
+    };
+    const auto back = add(0), front = add(-2), middle = add(-1), newer = add(-1), ui = add(-5);
+    ui->GetObject().SetLayer(Layer::UI);
+    add(-3)->SetEnabled(false);
+    add(-3)->GetObject().SetActive(false);
+    add(-3)->GetObject().Destroy();
+
+    EXPECT_THAT(Collider::FindAt({0, 0}), testing::ElementsAre(front, newer, middle, back));
+    EXPECT_THAT(Collider::FindAt({0, 0}, Layer::UI), testing::ElementsAre(ui));
+}
+
+}  // namespace
+}  // namespace nestvale

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "engine/Camera.h"
+#include "engine/DrawList.h"
+#include "engine/Font.h"
+#include "engine/GameObject.h"
+#include "engine/Overlay.h"
+#include "engine/SpriteRenderer.h"
+#include "support/HostFixture.h"
+
+namespace nestvale {
+namespace {
+
+constexpr Color RED{1, 0, 0};
+constexpr Color GREEN{0, 1, 0};
+constexpr Color BLUE{0, 0, 1};
+
+MATCHER_P(Looks, color, fmt::format("looks like {} {} {}", color.r, color.g, color.b)) {
+    *result_listener << arg.r << " " << arg.g << " " << arg.b;
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.03f;
+}
+
+Color At(const Image& frame, Vec2 screenPoint) {
+    const float scale = float(frame.width) / Screen::WIDTH;
+    return frame.GetPixel(int(screenPoint.x * scale), frame.height - 1 - int(screenPoint.y * scale));
+}
+
+class Painter : public Overlay {
+public:
+    explicit Painter(std::function<void(DrawList&)> paint) : paint(std::move(paint)) {}
+
+private:
+    bool OnInput(const InputEvent&) override { return false; }
+    void Draw(DrawList& list) override { paint(list); }
+
+    std::function<void(DrawList&)> paint;
+};
+
+void Paint(std::function<void(DrawList&)> paint) {
+    GameObject::Create()->AddComponent<Painter>(std::move(paint));
+}
+
+/// One world unit wide.
+Ref<SpriteRenderer> AddSquare(Color color, int sortingOrder, Vec3 position) {
+    const Ref<SpriteRenderer> square =
+        GameObject::Create()->AddComponent<SpriteRenderer>(Sprite::Whole(Texture::White(), 1));
+    square->color = color;
+    square->sortingOrder = sortingOrder;
+    square->GetObject().SetPosition(position);
+    return square;
+}
+
+/// The rectangle, in screen pixels, around everything that is not black.
+Rect FindInk(const Image& frame) {
+    std::vector<Vec2> inked;
+    for (std::size_t pixel = 0; pixel < frame.pixels.size() / Image::BYTES_PER_PIXEL; ++pixel) {
+        if (frame.pixels[pixel * Image::BYTES_PER_PIXEL] < 128) continue;
+        const Vec2 corner(pixel % frame.width, frame.height - pixel / frame.width);
+        inked.insert(inked.end(), {corner, corner + Vec2(1, -1)});
+    }
+    return Affine::From({0, 0}, 0, Vec2(Screen::WIDTH / float(frame.width))).Apply(Rect::Around(inked));
+}
+
+using DrawingTest = test::HostFixture;
+
+TEST_F(DrawingTest, DrawsBySortingOrderThenDepthThenTheUi) {
+    AddSquare(RED, 1, {-4, 0, 5});
+    AddSquare(GREEN, 0, {-4, 0, -5});
+    AddSquare(RED, 0, {-2, 0, -1});
+    AddSquare(GREEN, 0, {-2, 0, 0});
+    AddSquare(GREEN, 1000, {0, 0, 0});
+    AddSquare(RED, 0, {0, 0, 0})->GetObject().SetLayer(Layer::UI);
+    GameObject& hosted = AddSquare(BLUE, 9, {4, 0, 0})->GetObject();
+    hosted.hostsRenderers = true;
+    Paint([&](DrawList& list) {
+        list.PushClip({1120, 0, 100, 720});
+        Renderer::DrawHosted(hosted, list);
+        list.PopClip();
+    });
+
+    const Image frame = Screenshot("order");
+    for (const float x : {-4.0f, -2.0f, 0.0f})
+        EXPECT_THAT(At(frame, Camera::Main().WorldToScreen({x, 0})), Looks(RED)) << x;
+    EXPECT_THAT(At(frame, {1119, 360}), Looks(Color::BLACK));
+    EXPECT_THAT(At(frame, {1120, 360}), Looks(BLUE));
+    EXPECT_THAT(At(host.CaptureWorld(), {640, 360}), Looks(GREEN));
+}
+
+TEST_F(DrawingTest, BlendsWithoutFringes) {
+    // White beside invisible red: filtering must not bring the red out.
+    const TexturePtr edge = Texture::FromImage({2, 1, {255, 255, 255, 255, 255, 0, 0, 0}});
+    Paint([&](DrawList& list) {
+        list.FillRect(Screen::BOUNDS, BLUE);
+        list.FillRect({0, 0, 100, 100}, RED.WithAlpha(0.5f));
+        list.DrawTexture(Texture::White(), {0, 0, 1, 1}, {100, 0, 100, 100}, RED, Blend::Additive);
+        EXPECT_EQ(list.GetBatchCount(), 1u);
+        list.DrawTexture(edge, {0, 0, 2, 1}, {200, 0, 1000, 100});
+        EXPECT_THROW(list.DrawTriangles(edge, std::array<Vertex, 3>{}, std::array{0, 1, 3}), std::out_of_range);
+    });
+
+    const Image frame = Screenshot("blend");
+    EXPECT_THAT(At(frame, {50, 50}), Looks(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(At(frame, {150, 50}), Looks(Color{1, 0, 1}));
+    EXPECT_THAT(At(frame, {700, 50}), Looks(Color{0.5f, 0.5f, 1}));
+}
+
+TEST(TextureTest, ACutOfAFileIsDrawnUprightInOneHostAfterAnother) {
+    const test::TempDataFolder folder;
+    Image stripes = Image::Filled(8, 8, RED);
+    std::ranges::copy(Image::Filled(8, 4, GREEN).pixels, stripes.pixels.begin());
+    stripes.SavePng(folder.GetPath() / "stripes.jpg");
+    const Sprite lowerThreeQuarters{Texture::FromFile(folder.GetPath() / "stripes.jpg"), {0, 0, 8, 6}, {0, 0}, 3};
+    EXPECT_THROW(Texture::FromBytes("<html>"), std::runtime_error);
+    EXPECT_THROW(Texture::FromBytes("\x89PNG cut off"), std::runtime_error);
+
+    for (const int width : {1280, 640}) {
+        test::HostDriver game({.width = width, .height = 720});
+        GameObject::Create()->AddComponent<SpriteRenderer>(lowerThreeQuarters);
+        const Image frame = game.Screenshot("cut");
+        EXPECT_EQ(frame.height, width * 9 / 16);
+        EXPECT_THAT(At(frame, Camera::Main().WorldToScreen({1, 1})), Looks(RED));
+        EXPECT_THAT(At(frame, Camera::Main().WorldToScreen({1, 1.8f})), Looks(GREEN));
+        EXPECT_THAT(At(frame, Camera::Main().WorldToScreen({1, 2.1f})), Looks(Color::BLACK));
+    }
+}
+
+TEST(FontTest, DrawsWhereItMeasuresAtAnyResolution) {
+    const Font& font = Font::Default();
+    EXPECT_TRUE(font.HasGlyph(U'Ж'));
+    EXPECT_FALSE(font.HasGlyph(U'鳥'));
+    EXPECT_GT(font.Measure("a ", 20), font.Measure("a", 20));
+
+    const std::string text = "HELLO ЙÅ WITH A FEATHER IN IT";
+    const float size = 17;
+    for (const int scale : {1, 2}) {
+        test::HostDriver game({.width = Screen::WIDTH * scale, .height = Screen::HEIGHT * scale});
+        float outline = 0;
+        Paint([&](DrawList& list) {
+            list.SetTransform(Affine::From({100, 300}, 0, Vec2(Screen::PIXELS_PER_WIDGET_UNIT)));
+            font.Draw(list, text, {0, 0}, size, Color::WHITE, outline);
+        });
+        const Rect plain = FindInk(game.Screenshot("text"));
+        EXPECT_NEAR(plain.Bottom(), 300, 1);
+        EXPECT_NEAR(plain.Right(), 100 + font.Measure(text, size) * Screen::PIXELS_PER_WIDGET_UNIT, 2.5f);
+
+        outline = 2;
+        const Rect grown = FindInk(game.Screenshot("outline"));
+        EXPECT_LT(Distance(grown.Min(), plain.Min() - 3.0f), 1.5f);
+        EXPECT_LT(Distance(grown.Max(), plain.Max() + 3.0f), 1.5f);
+    }
+}
+
+}  // namespace
+}  // namespace nestvale
