@@ -1,0 +1,160 @@
+#include "data/BirdData.h"
+#include "server/ComposeRequest.h"
+#include "support/core/ClientFixture.h"
+#include "util/Util.h"
+
+namespace nestvale::test {
+namespace {
+
+using CommandsTest = ClientFixture;
+
+/// A text that would add a pair if it were not encoded. In the tables "@" stands for its encoded form, and "#" for the
+/// device id.
+const std::string TEXT = "a&b=é c";
+constexpr char ENCODED[] = "a%26b%3D%C3%A9+c";
+
+struct Case {
+    std::string method;
+    std::string word;
+    std::string parameters;
+    std::function<void(HttpClientManager&, Request)> send;
+    std::string userId = "7";
+};
+
+#define SEND(...) [](HttpClientManager & client, Request r) { client.__VA_ARGS__; }
+
+// clang-format off
+const std::vector<Case> CASES = {
+    {"GET", "supported_language_texts", "&jexp=#&language=es&&quorvane_id=-1", SEND(GetSupportedLanguageTexts("es", r)), "-1"},
+    {"GET", "check_new_user", "&jexp=#&&quorvane_id=-1", SEND(CheckForNewUser(r)), "-1"},
+    {"GET", "check_google_connect", "&google_connect_id=g&&quorvane_id=-1", SEND(CheckForGoogleConnectedAccount("g", r)), "-1"},
+    {"GET", "get_user_info", "&money=1&exp=5000000000&feather=2&width=480&height=800&lang=en&ormsted=#&get_unlocked_goods=1&get_roulette_goods=1",
+     SEND(GetUserInfo({.userId = "8", .quorvaneId = "q", .updateQuorvaneId = "null", .coins = 1, .feather = 2, .exp = 5'000'000'000, .lang = "en"}, r)), "8"},
+    {"GET", "get_user_info", "&money=0&exp=0&feather=0&width=480&height=800&lang=&ormsted=#&gender=0&age=9&referrer=f&quorvane_id=q&update_quorvane_id=u&update_user_id=1&get_unlocked_goods=1&get_roulette_goods=1",
+     SEND(GetUserInfo({.quorvaneId = "q", .updateQuorvaneId = "u", .referrerId = "f", .updateUserId = true, .gender = 0, .age = 9}, r)), "q"},
+    {"GET", "get_user_info", "&money=0&exp=0&feather=0&width=480&height=800&lang=&ormsted=#&get_unlocked_goods=1&get_roulette_goods=1",
+     SEND(GetUserInfo({.quorvaneId = "null"}, r)), "null"},
+    {"POST", "connect_fb", "&fbId=1&fbName=@&email=e%40f&pic_url=h%3A%2F", SEND(ConnectToFb("1", TEXT, "e@f", "h:/", r))},
+    {"POST", "update_google_plus_or_fb_map", "&google_plus_or_fb_id=1&connect_param=fb", SEND(UpdateGooglePlusOrFbMap("1", "fb", r))},
+    {"GET", "connect_google_plus", "&google_plus_id=1&display_name=@&gender=0", SEND(ConnectGooglePlus("1", TEXT, 0, r))},
+    {"POST", "register_advertising_id", "&aaid=1", SEND(RegisterAdvertisingId("1", r))},
+    {"POST", "rename_user_name", "&update_name=@", SEND(RenameUser(TEXT, r))},
+    {"GET", "get_resources_spine1", "&anim_quality=high&size=low", SEND(GetResources("low", "high", r))},
+    {"GET", "get_bird_resources", "&bird_id=1&specie=2", SEND(GetBirdResources("1", "2", r))},
+    {"GET", "get_shop_items", "", SEND(GetShopItems(r))},
+    {"GET", "get_goals", "", SEND(GetGoals(r))},
+    {"GET", "get_achievements", "", SEND(GetAchievements(r))},
+    {"GET", "get_cage_info", "", SEND(GetCageInfo(r))},
+    {"POST", "add_cage", "cage_index=2", SEND(AddCage(2, r))},
+    {"POST", "set_cage_name", "&name=@&user_cage_id=1", SEND(SetCageName("1", TEXT, r))},
+    {"POST", "change_cage_order", "&old_first_cage_id=1&new_first_cage_id=2", SEND(ChangeCagesOrder(1, 2, r))},
+    {"GET", "clean_cage", "&user_cage_id=1", SEND(CleanCage("1", r))},
+    {"GET", "set_open_chest", "&user_cage_id=1", SEND(SetOpenChest("1", r))},
+    {"POST", "set_theme", "&theme_id=1", SEND(SetTheme("1", r))},
+    {"POST", "set_items_position", "&json=%5B%5D", SEND(SetItmesPosition("[]", r))},
+    {"POST", "sync_cage", "&sending_money=-5&sending_exp=6&sending_feather=7&items=%5B1%5D&parrots=%5B2%5D&expired_gifts=%5B3%5D&rouletteSpin=4&instantGrow=1&breedSpeedUp=2&eggHatch=3",
+     SEND(SyncCage({1, 2, 3, 4, -5, 6, 7}, Json::array({1}), Json::array({2}), Json::array({3}), r))},
+    {"POST", "sync_cage", "", SEND(SyncCage({}, nullptr, Json::array(), nullptr, r))},
+    {"POST", "sync", "&sync=%7B%7D", SEND(Sync("{}", r))},
+    {"POST", "buy_parrot", "&user_id=1&parrot_id=2&name=@&gender=3&stage=egg&size=s&anim_quality=q&inventory=4", SEND(BuyBirdAsync("1", "2", TEXT, 3, BirdData::egg, "s", "q", 4, r))},
+    {"POST", "buy_parrot", "&user_id=&parrot_id=&name=&gender=0&stage=adult&size=&anim_quality=&inventory=0", SEND(BuyBirdAsync("", "", "", 0, BirdData::adult, "", "", 0, r))},
+    {"POST", "buy_parrot", "&user_id=&parrot_id=&name=&gender=0&stage=teenage&size=&anim_quality=&inventory=0", SEND(BuyBirdAsync("", "", "", 0, BirdData::teenage, "", "", 0, r))},
+    {"POST", "sell_parrot", "&user_parrot_id=1", SEND(SellBird("1", r, 0))},
+    {"POST", "sell_parrot", "&user_parrot_id=1&inventory=2", SEND(SellBird("1", r, 2))},
+    {"POST", "set_parrot_name", "&user_parrot_id=1&name=@", SEND(SetBirdName("1", TEXT, r))},
+    {"POST", "change_parrot_cage", "&user_cage_id=2&user_parrot_id=1", SEND(ChangeParrotCage("1", "2", r))},
+    {"POST", "buy_item", "&item_id=1&position=x:1,y:2&free=1&size=s", SEND(BuyItem("1", "x:1,y:2", true, "s", r))},
+    {"POST", "buy_theme", "&item_type=t&item_id=1&size=s&free=0", SEND(BuyTheme("1", "t", "s", false, r))},
+    {"POST", "sell_item", "&user_item_id=1", SEND(SellItem("1", r, 0))},
+    {"POST", "sell_item", "&user_item_id=1&inventory=1", SEND(SellItem("1", r, 1))},
+    {"POST", "change_item_cage", "&user_cage_id=2&user_item_id=1", SEND(ChangeItemCage("1", "2", r))},
+    {"POST", "claim_pearl", "&user_item_id=1", SEND(ClaimPearl("1", r))},
+    {"POST", "unlock_good", "&good_id=1&good_type=t", SEND(UnlockGood("1", "t", r))},
+    {"POST", "breeding_new", "&mother_id=2&father_id=1&name=@&gender=g&size=s&anim_quality=q&breed_type=3", SEND(BreedBirds("1", "2", -1, TEXT, "g", "s", "q", 3, r))},
+    {"POST", "breeding_new", "&mother_id=&father_id=&name=&gender=&size=&anim_quality=&breed_type=3&elixir_id=0", SEND(BreedBirds("", "", 0, "", "", "", "", 3, r))},
+    {"POST", "activate_special_breed", "&specie=1", SEND(ActivateSpecialBreed("1", r))},
+    {"GET", "get_cross_breeded_parrots", "", SEND(GetCrossBreededPets(r))},
+    {"GET", "get_random_users", "", SEND(GetRandomUsers(r))},
+    {"POST", "search_user_by_name", "&search_text=@", SEND(SearchNeighborByName(TEXT, r))},
+    {"POST", "add_neighbor", "&neighbor_id=1", SEND(AddNeighbor("1", r))},
+    {"POST", "remove_neighbor", "&neighbor_id=1", SEND(RemoveNeighbor("1", r))},
+    {"GET", "get_clan_list", "", SEND(GetClandataAsync(r))},
+    {"GET", "search_clan", "&search_text=@", SEND(SearchClansByName(TEXT, r))},
+    {"POST", "add_clan", "&name=@&icon=flag-1&description=d+e&clan_type_id=2&required_rating=3&owner_id=77", SEND(AddClanData(TEXT, "1", "d e", "2", "3", r))},
+    {"POST", "edit_clan", "&clan_id=1&icon=flag-2&description=@&clan_type_id=3&required_rating=4&owner_id=77", SEND(EditClanData("1", "flag-2", TEXT, 3, "4", r))},
+    {"POST", "join_clan", "&clan_id=1&user_name=@&user_rating=3&get_all_clan_data=0", SEND(JoinClan("1", "2", TEXT, 3, "0", r))},
+    {"POST", "leave_clan", "&clan_id=1&sender_role=3&user_name=@", SEND(LeaveClan("1", "2", TEXT, "3", r))},
+    {"POST", "set_role_in_clan", "&owner_user_id=1&choosen_user_id=2&owner_user_name=@&choosen_user_name=d+e&role=3&message_type=4&clan_id=5&sender_role=6&last_timestamp=7",
+     SEND(SetRoleInClan("1", "2", TEXT, "d e", "3", "4", "5", "6", "7", r))},
+    {"POST", "add_clan_exp", "&clan_id=1&club_exp=2", SEND(AddClanExp("1", "2", r))},
+    {"POST", "send_message", "&message_type=1&message=@&clan_id=2&name=d+e&owner_id=3&sender_role=4&last_timestamp=5&extra=%7B%7D", SEND(SendChatMessage("1", TEXT, "2", "d e", "3", "4", "5", "{}", r))},
+    {"POST", "pull_message", "&timestamp=1&clan_id=2&owner_id=77", SEND(PullMessage("1", "2", r))},
+    {"GET", "get_messages_log", "", SEND(GetUserMessages(r))},
+    {"POST", "send_inbox_message", "&receiver_id=1&sender_name=@&type=2&extra=%7B%7D&actions=%5B%5D", SEND(SendInboxMessage("1", TEXT, "2", "{}", "[]", r))},
+    {"GET", "delete_inbox_message", "&message_id=1", SEND(RemoveInboxMessage("1", r))},
+    {"POST", "open_easter_gift", "&size=s&free=1&position=p&anim_quality=q&type=t&good_id=2&gift_id=1&inventory=4&instant_claim_feather=3", SEND(OpenEasterGift("1", "2", "t", "p", true, "s", "q", 3, 4, r))},
+    {"GET", "sell_gift", "&claim_early=1&gift_id=5", SEND(SellGift("5", 1, r))},
+    {"GET", "sell_gift", "&gift_id=5", SEND(SellGift("5", 2, r))},
+    {"POST", "add_gift_for_friend", "&message=@&referenced_item_id=3&receiver_id=2&good_type=t&good_id=1", SEND(AddGiftForFriend(1, "t", "2", "3", " " + TEXT + "\n", r))},
+    {"GET", "set_inventory_flag", "&type=item&id=2&flag_value=1&inventory_cage_id=3", SEND(SetInventoryFlag("item", "2", 1, "3", r))},
+    {"GET", "get_inventory_items", "", SEND(GetInventoryItems(r))},
+    {"GET", "set_wish_flag", "&type=creature&id=2&flag_value=0&inventory_cage_id=3", SEND(SetWishFlag("creature", "2", 0, "3", r))},
+    {"GET", "get_user_wishlist", "", SEND(GetUserWishList(r))},
+    {"GET", "get_news", "", SEND(GetUserNews(r))},
+    {"POST", "set_offer_end_date", "&user_offer_id=1", SEND(SetOfferEndDate("1", r))},
+    {"GET", "check_app_review_state", "&state=-1", SEND(CheckReviewState(-1, r))},
+    {"POST", "send_mail", "&email=e%40f&title=d+e&message=@&rating=4", SEND(SendMail("e@f", "d e", TEXT, 4, r))},
+    {"GET", "save_gcm_registration", "&provider_name=p&registration_id=1", SEND(SaveGCMRegistrationId("p", "1", r))},
+};
+// clang-format on
+
+std::string NonceOf(const std::string& address) {
+    return Util::Split(Util::Split(address, "&r=").at(1), "&").at(0);
+}
+
+std::string SignedEnd(const std::string& nonce, const std::string& userId) {
+    return "&sig=" + Util::Md5(nonce + ClientFixture::SALT + userId) + "&r=" + nonce + "&v=120&configVersion=2";
+}
+
+TEST_F(CommandsTest, EveryCommandHasItsExactAddressAndBody) {
+    UseProfile().id = "77";
+    Client().SyncUserCageId = "20";
+    Client().CageOwnerId = "30";
+
+    for (const Case& command : CASES) {
+        SCOPED_TRACE(command.word);
+        Client().UserId = "7";
+        command.send(Client(), NewRequest());
+        Settle();
+
+        const ScriptedServer::Asked asked = server.Requests().back();
+        const std::string parameters =
+            Util::ReplaceAll(Util::ReplaceAll(command.parameters, "@", ENCODED), "#", *Util::getDeviceId());
+        const bool isPost = command.method == "POST";
+        EXPECT_EQ(asked.method, command.method);
+        EXPECT_EQ(asked.target, "/apps/nestvale/api.php?t=" + command.word + "&user_id=" + command.userId +
+                                    "&sync_user_cage_id=20&cage_owner_id=30" + (isPost ? "" : parameters) +
+                                    SignedEnd(NonceOf(asked.target), command.userId));
+        EXPECT_EQ(asked.body, isPost ? parameters : "");
+        EXPECT_EQ(asked.contentType, asked.body.empty() ? "" : "application/x-www-form-urlencoded");
+        EXPECT_EQ(asked.acceptEncoding, "gzip,deflate");
+    }
+    EXPECT_EQ(server.Requests().size(), CASES.size());
+    EXPECT_EQ(game->Count("ResetInstantGrowCount"), 2);
+}
+
+TEST_F(CommandsTest, EmptyIdsAreLeftOutAndEachRequestDrawsItsOwnNumber) {
+    RequestObject first;
+    RequestObject second;
+    first.command = "word";
+    first.requestMethod = "post";
+    ComposeRequest(first, {}, "&a=1");
+    ComposeRequest(second, {}, "");
+
+    const std::string nonce = NonceOf(first.requestString);
+    EXPECT_EQ(first.requestString, Constants::SERVER_URL() + "t=word&a=1" + SignedEnd(nonce, ""));
+    EXPECT_NE(NonceOf(second.requestString), nonce);
+}
+
+}  // namespace
+}  // namespace nestvale::test
