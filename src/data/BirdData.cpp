@@ -93,7 +93,7 @@ void BirdData::setAge(std::string_view word) {
     age = AgeOf(word).value_or(age);
 }
 
-std::optional<std::string> BirdData::getAgeAsString() const {
+std::optional<std::string> BirdData::WordOf(int age) {
     const auto stage = std::ranges::find(STAGES, age, &Stage::age);
     if (stage == STAGES.end()) return std::nullopt;
     return std::string(stage->word);

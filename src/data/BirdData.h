@@ -32,9 +32,10 @@ public:
 
     /// The stage of "egg", "teenage" or "adult".
     static std::optional<int> AgeOf(std::string_view word);
+    static std::optional<std::string> WordOf(int age);
     /// Any other word leaves the stage as it is.
     void setAge(std::string_view word);
-    std::optional<std::string> getAgeAsString() const;
+    std::optional<std::string> getAgeAsString() const { return WordOf(age); }
     std::string getGenderAsString() const { return gender == male ? "male" : "female"; }
 
     bool isSwimmingBirdSpecie() const;

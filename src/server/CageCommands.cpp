@@ -11,13 +11,6 @@
 namespace nestvale {
 namespace {
 
-std::string_view StageWord(int age) {
-    if (age == BirdData::adult) return "adult";
-    if (age == BirdData::egg) return "egg";
-    if (age == BirdData::teenage) return "teenage";
-    return "";
-}
-
 void AddList(Parameters& parameters, std::string_view key, const Json& list) {
     if (!list.empty()) parameters.AddText(key, Util::ToJsonText(list));
 }
@@ -95,7 +88,7 @@ void HttpClientManager::BuyBirdAsync(const std::string& userId, const std::strin
              .Add("parrot_id", birdId)
              .AddText("name", name)
              .Add("gender", gender)
-             .Add("stage", StageWord(age))
+             .Add("stage", BirdData::WordOf(age).value_or(""))
              .Add("size", size)
              .Add("anim_quality", animQuality)
              .Add("inventory", inventory));

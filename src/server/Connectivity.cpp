@@ -16,7 +16,7 @@ std::string CheckInternetUrl() {
     const auto deployment = Deployment::Current();
     const std::string language = Device::GetSystemLanguage();
     if (language == "Persian") return deployment->persianProbeUrl;
-    if (language.starts_with("Chinese")) return deployment->chineseProbeUrl;
+    if (language == "Chinese") return deployment->chineseProbeUrl;
     return deployment->probeUrl;
 }
 

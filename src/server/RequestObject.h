@@ -10,16 +10,20 @@
 
 namespace nestvale {
 
+using RequestOnSuccess = SharedEvent<const Json&>;
+using RequestOnError = SharedEvent<const std::string&>;
+using GetStringResponse = SharedEvent<const std::string&>;
+
 /// One call to the game server, from the command method to its handlers. The handlers are raised on a network thread,
 /// so those that touch the scene or the records are wrapped in OnMainThread.
 class RequestObject {
 public:
     /// The parsed answer: an object or a list.
-    SharedEvent<const Json&> onSuccess;
+    RequestOnSuccess onSuccess;
     /// A failure text. A request that has none of these when it is sent gets the default one, which shows an alert.
-    SharedEvent<const std::string&> onError;
+    RequestOnError onError;
     /// The answer's text, before it is parsed.
-    SharedEvent<const std::string&> onGetStringResponse;
+    GetStringResponse onGetStringResponse;
     /// Raised once after the others, whatever the outcome and also while the game is paused; true when the success
     /// handlers got an answer.
     SharedEvent<bool> onCompleted;

@@ -1,10 +1,9 @@
-#include "loader/DataLoader.h"
-
 #include <filesystem>
 
 #include "data/DataManager.h"
 #include "data/UserData.h"
 #include "engine/Files.h"
+#include "loader/DataLoader.h"
 #include "support/ExpectedErrors.h"
 #include "support/core/ClientFixture.h"
 #include "util/Global.h"
@@ -72,7 +71,9 @@ TEST_F(DataLoaderTest, ACageIsFetchedIntoItsFoldersOnce) {
 
     EXPECT_THAT(loaded, ElementsAre("first", "again"));
     EXPECT_THAT(FetchedNames(), ElementsAre("bird.png", "bird.json", "items_data.xml", "pack", "2.png"));
-    EXPECT_THAT(StoredFiles(), UnorderedElementsAre("birds_xmas/1/bird.png", "birds_xmas/1/bird.json", "items/items_xmls/items_data.xml", "items/301/pack", "backgrounds/2/2.png"));
+    EXPECT_THAT(StoredFiles(),
+                UnorderedElementsAre("birds_xmas/1/bird.png", "birds_xmas/1/bird.json",
+                                     "items/items_xmls/items_data.xml", "items/301/pack", "backgrounds/2/2.png"));
     const DataManager& data = DataManager::GetInstanse();
     EXPECT_EQ(data.birdPackPath, root + "/birds_xmas");
     EXPECT_EQ(data.birdXmlPath, root + "/birds/birds_xmls");
@@ -106,7 +107,8 @@ TEST_F(DataLoaderTest, SinglePacksDoNotDisturbARunningCageDownload) {
     Settle();
 
     EXPECT_THAT(loaded, ElementsAre("item", "bird", "cage"));
-    EXPECT_THAT(StoredFiles(), testing::IsSupersetOf({"items/501/fern.png", "birds_xmas/5/five.json", "backgrounds/2/2.png"}));
+    EXPECT_THAT(StoredFiles(),
+                testing::IsSupersetOf({"items/501/fern.png", "birds_xmas/5/five.json", "backgrounds/2/2.png"}));
 }
 
 TEST_F(DataLoaderTest, AFailedFileEndsItsChain) {
@@ -158,10 +160,14 @@ TEST_F(DataLoaderTest, HostileNamesWriteAndDeleteNothingOutsideTheirPack) {
     Files::WriteAtomically(root + "/victim/file", "");
     const Json plain = Json::parse(R"({"current_feature_folder": "", "birds": [{"specie": "1", "images": ["file"]}],
         "items_xmls": "file", "items": [{"name": "301", "images": ["file"]}], "back": {"name": "2", "images": ["file"]}})");
-    const std::vector<std::pair<std::string, std::string>> attacks = {
-        {"/current_feature_folder", "/../victim"}, {"/birds/0/specie", "../victim"}, {"/birds/0/specie", root + "/victim"},
-        {"/birds/0/images/0", "x/.."}, {"/items_xmls", "x/"}, {"/items/0/name", "../victim"}, {"/items/0/name", ".."},
-        {"/back/name", "../victim"}};
+    const std::vector<std::pair<std::string, std::string>> attacks = {{"/current_feature_folder", "/../victim"},
+                                                                      {"/birds/0/specie", "../victim"},
+                                                                      {"/birds/0/specie", root + "/victim"},
+                                                                      {"/birds/0/images/0", "x/.."},
+                                                                      {"/items_xmls", "x/"},
+                                                                      {"/items/0/name", "../victim"},
+                                                                      {"/items/0/name", ".."},
+                                                                      {"/back/name", "../victim"}};
 
     for (const auto& [where, name] : attacks) {
         manifest.update(plain);
@@ -174,7 +180,8 @@ TEST_F(DataLoaderTest, HostileNamesWriteAndDeleteNothingOutsideTheirPack) {
     EXPECT_ANY_THROW(loader.DownloadItemsResources(manifest, {}));
 
     EXPECT_EQ(game->Count("ShowFailureAlert"), std::ssize(attacks));
-    EXPECT_THAT(StoredFiles(), UnorderedElementsAre("victim/file", "birds/1/file", "items/items_xmls/file", "items/301/file"));
+    EXPECT_THAT(StoredFiles(),
+                UnorderedElementsAre("victim/file", "birds/1/file", "items/items_xmls/file", "items/301/file"));
     EXPECT_EQ(std::filesystem::file_size(root + "/victim/file"), 0u);
 }
 

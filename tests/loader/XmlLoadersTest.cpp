@@ -47,7 +47,8 @@ TEST_F(XmlLoadersTest, ABirdGetsItsKeyFramesFromAnyDepthUntilOneFails) {
         <bird footX="1.5">
             <moves><keyframe name="walk"/></moves>
             <keyframe name="fly"/> <other name="eat"/> <keyframe/> <keyframe name="stand"/>
-        </bird>)"), bird);
+        </bird>)"),
+                           bird);
 
     EXPECT_THAT(bird.heard, ElementsAre("1.5", "walk", "fly"));
     EXPECT_EQ(game->Count("Notify"), 1);
@@ -63,7 +64,8 @@ TEST_F(XmlLoadersTest, ItemsAreReadUntilOneIsMalformed) {
         <group><item id="2">  </item></group>
         <item name="without an id"/>
         <item id="4"/>
-        </items>)"), items);
+        </items>)"),
+                           items);
 
     ASSERT_EQ(items.itemsParams.size(), 2u);
     EXPECT_EQ(items.GetItemParamsById("1")->keyFrameParams.at(1).index, 4);

@@ -1,4 +1,5 @@
 #include "data/BirdData.h"
+#include "data/UserData.h"
 #include "server/ComposeRequest.h"
 #include "support/core/ClientFixture.h"
 #include "util/Util.h"
@@ -21,7 +22,7 @@ struct Case {
     std::string userId = "7";
 };
 
-#define SEND(...) [](HttpClientManager & client, Request r) { client.__VA_ARGS__; }
+#define SEND(...) [](HttpClientManager& client, Request r) { client.__VA_ARGS__; }
 
 // clang-format off
 const std::vector<Case> CASES = {

@@ -1,6 +1,6 @@
-#include "server/ConcurrentQueue.h"
-
 #include <gtest/gtest.h>
+
+#include "server/ConcurrentQueue.h"
 
 namespace nestvale {
 namespace {

@@ -83,7 +83,8 @@ TEST_F(DownloadQueueTest, TheLoopOutlastsAStalledFileAndAFailingCallback) {
     const ExpectedErrors errors("broken");
     server.Answer("/files/", {"text"});
     server.Hold("stalled");
-    Client().Download(server.Address() + "/files/stalled", folder, false, Unowned([] { throw std::runtime_error("broken"); }));
+    Client().Download(server.Address() + "/files/stalled", folder, false,
+                      Unowned([] { throw std::runtime_error("broken"); }));
     Download("next");
     RunUntil([&] { return !server.Requests().empty(); });
     clock->AdvanceSeconds(15);

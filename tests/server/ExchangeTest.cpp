@@ -44,9 +44,11 @@ protected:
     Request Listen(bool withErrorHandler = true) {
         Request request = NewRequest(this, [this](const Json& answer) { heard.push_back("success " + answer.dump()); });
         if (withErrorHandler) {
-            request->onError += OnMainThread(this, [this](const std::string& text) { heard.push_back("error " + text); });
+            request->onError +=
+                OnMainThread(this, [this](const std::string& text) { heard.push_back("error " + text); });
         }
-        request->onCompleted += OnMainThread(this, [this](bool answered) { heard.push_back(answered ? "answered" : "unanswered"); });
+        request->onCompleted +=
+            OnMainThread(this, [this](bool answered) { heard.push_back(answered ? "answered" : "unanswered"); });
         return request;
     }
 
@@ -72,7 +74,8 @@ TEST_F(ExchangeTest, RequestsStartInOrderAndAtMostThreeAreInFlight) {
 
     std::vector<std::string> started;
     for (const std::string& line : LoggedLines()) {
-        if (line.find("Sending Request") != line.npos) started.push_back(Util::Split(line, "user_cage_id=").at(1).substr(0, 1));
+        if (line.find("Sending Request") != line.npos)
+            started.push_back(Util::Split(line, "user_cage_id=").at(1).substr(0, 1));
     }
     EXPECT_THAT(started, ElementsAre("0", "1", "2", "3", "4"));
     EXPECT_THAT(server.Requests().at(3).target, HasSubstr("user_cage_id=3"));
@@ -82,8 +85,10 @@ TEST_F(ExchangeTest, RequestsStartInOrderAndAtMostThreeAreInFlight) {
 
 TEST_F(ExchangeTest, CompressedAnswersAreInflatedAndTheRawTextComesFirst) {
     const std::string text = "[\"" + std::string(100'000, 'x') + "\"]";
-    for (const ScriptedServer::Reply& reply : std::vector<ScriptedServer::Reply>{
-             {text, 200, "identity"}, {Compress(text, GZIP), 200, "X-GZip"}, {Compress(text, RAW_DEFLATE), 302, "deflate"}}) {
+    for (const ScriptedServer::Reply& reply :
+         std::vector<ScriptedServer::Reply>{{text, 200, "identity"},
+                                            {Compress(text, GZIP), 200, "X-GZip"},
+                                            {Compress(text, RAW_DEFLATE), 302, "deflate"}}) {
         heard.clear();
         server.Answer(API, reply);
         const Request request = Listen();
@@ -122,7 +127,8 @@ TEST_F(ExchangeTest, AnUnreadableAnswerEndsInTheAlertAndAReport) {
     const ExpectedErrors errors;
     const std::string gzip = Compress("{}", GZIP);
     const std::vector<ScriptedServer::Reply> replies = {
-        {"<html>Sign in</html>"}, {""}, {"null"}, {"7"}, {gzip.substr(0, gzip.size() - 4), 200, "gzip"}, {gzip, 200, "br"}};
+        {"<html>Sign in</html>"}, {""}, {"null"}, {"7"}, {gzip.substr(0, gzip.size() - 4), 200, "gzip"},
+        {gzip, 200, "br"}};
     int failures = 0;
     for (const auto& reply : replies) {
         heard.clear();

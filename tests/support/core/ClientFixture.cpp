@@ -53,8 +53,13 @@ std::string ClientFixture::PictureBytes() {
 
 void ClientFixture::UseGameHost(const std::string& host) {
     const std::string probe = server.Address() + PROBE;
-    Deployment::Use({.gameHost = host, .probeUrl = probe, .persianProbeUrl = probe, .chineseProbeUrl = probe,
-                     .signingSalt = SALT, .deviceIdKey = "0123456789abcdef", .deviceIdIv = "fedcba9876543210"});
+    Deployment::Use({.gameHost = host,
+                     .probeUrl = probe,
+                     .persianProbeUrl = probe,
+                     .chineseProbeUrl = probe,
+                     .signingSalt = SALT,
+                     .deviceIdKey = "0123456789abcdef",
+                     .deviceIdIv = "fedcba9876543210"});
 }
 
 void ClientFixture::RunUntil(const std::function<bool()>& condition) {
