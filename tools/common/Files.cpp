@@ -1,6 +1,7 @@
 #include "common/Files.h"
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -18,6 +19,12 @@ std::string EscapedForMake(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    if (!(bytes << std::ifstream(file, std::ios::binary).rdbuf())) throw std::runtime_error("cannot read " + file.string());
+    return bytes.str();
+}
 
 void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());

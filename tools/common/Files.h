@@ -9,6 +9,9 @@
 
 namespace tools {
 
+/// The whole file. Throws when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+
 /// Writes the whole file, making missing folders. Throws when it cannot.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 

@@ -48,12 +48,6 @@ void Image::Save(const std::filesystem::path& file) const {
     WriteFile(file, WithBledEdges().Encode(file.extension() == ".jpg"));
 }
 
-std::string Image::DataUri() const {
-    const std::string png = Encode(false);
-    const GlibMemory text(g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()));
-    return std::string("data:image/png;base64,") + text.get();
-}
-
 // Texture filtering mixes in the colour of invisible neighbours: left black, they would draw a dark fringe.
 Image Image::WithBledEdges() const {
     Image bled = *this;

@@ -45,8 +45,7 @@ public:
 
     /// Writes a PNG or, for the extension ".jpg", a JPEG. Missing folders are made.
     void Save(const std::filesystem::path& file) const;
-    /// The picture as a "data:" address that an SVG can show.
-    std::string DataUri() const;
+    std::string EncodePng() const { return Encode(false); }
 
     bool operator==(const Image&) const = default;
 

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
 
+#include "common/Files.h"
 #include "common/Glib.h"
 
 namespace tools {
@@ -17,6 +18,11 @@ constexpr double EMBEDDED_SCALE = 2;
 int PixelCount(double length) {
     constexpr double ROUNDING_SLACK = 1e-3;
     return std::max(1, static_cast<int>(std::ceil(length - ROUNDING_SLACK)));
+}
+
+std::string DataUri(const std::string& bytes, bool isJpeg = false) {
+    const GlibMemory text(g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size()));
+    return fmt::format("data:image/{};base64,{}", isJpeg ? "jpeg" : "png", text.get());
 }
 
 Pixel Unpremultiplied(std::uint32_t argb) {
@@ -87,7 +93,16 @@ void Svg::EmbedDrawing(pugi::xml_node image, const std::filesystem::path& folder
     const Svg other(folder / image.attribute("href").value());
     sources.insert(other.sources.begin(), other.sources.end());
     const double scale = EMBEDDED_SCALE * image.attribute("width").as_double() / other.ViewBox().width;
-    Set(image, "href", other.Render(scale).DataUri());
+    Set(image, "href", DataUri(other.Render(scale).EncodePng()));
+}
+
+void Svg::EmbedBuiltPictures(const std::filesystem::path& folder) {
+    for (const auto& image : document.select_nodes("//image[starts-with(@href, 'built:')]")) {
+        const std::string address = image.node().attribute("href").value();
+        const auto picture = folder / address.substr(address.find(':') + 1);
+        sources.insert(picture);
+        Set(image.node(), "href", DataUri(ReadFile(picture), picture.extension() == ".jpg"));
+    }
 }
 
 pugi::xml_node Svg::Find(const std::string& id) const {

@@ -31,6 +31,8 @@ public:
     pugi::xml_node Root() const { return document.document_element(); }
     /// The element with this id. Throws when there is none.
     pugi::xml_node Find(const std::string& id) const;
+    /// Makes `<image href="built:birds/11.png" .../>` show that picture from below the folder.
+    void EmbedBuiltPictures(const std::filesystem::path& folder);
     /// The viewBox, or else the width and height from the origin.
     Box ViewBox() const;
     /// This file and every file that it drew on.

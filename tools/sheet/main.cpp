@@ -1,6 +1,4 @@
-#include <fstream>
 #include <span>
-#include <sstream>
 #include <stdexcept>
 
 #include "common/Files.h"
@@ -20,14 +18,9 @@ void MakeItem(const Path& source, const Path& packFolder, const Path& shopPictur
 }
 
 void JoinDescriptions(const Path& output, std::span<const std::string> descriptions) {
-    std::ostringstream text;
-    text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<items>\n";
-    for (const std::string& description : descriptions) {
-        if (!(text << "  " << std::ifstream(description).rdbuf()))
-            throw std::runtime_error("cannot read " + description);
-    }
-    text << "</items>\n";
-    tools::WriteFile(output, text.str());
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<items>\n";
+    for (const std::string& description : descriptions) text += "  " + tools::ReadFile(description);
+    tools::WriteFile(output, text + "</items>\n");
 }
 
 }  // namespace
