@@ -16,8 +16,9 @@ protected:
     ~ItemSheetTest() override { std::filesystem::remove_all(folder); }
 
     Svg Drawing(const std::string& body) const {
-        WriteFile(folder / "item.svg",
-                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-50 -100 100 120' data-frames='3'>" + body + "</svg>");
+        WriteFile(
+            folder / "item.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-50 -100 100 120' data-frames='3'>" + body + "</svg>");
         return Svg(folder / "item.svg");
     }
 

@@ -22,7 +22,8 @@ std::string EscapedForMake(const std::filesystem::path& path) {
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ostringstream bytes;
-    if (!(bytes << std::ifstream(file, std::ios::binary).rdbuf())) throw std::runtime_error("cannot read " + file.string());
+    if (!(bytes << std::ifstream(file, std::ios::binary).rdbuf()))
+        throw std::runtime_error("cannot read " + file.string());
     return bytes.str();
 }
 
