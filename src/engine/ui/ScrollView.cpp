@@ -33,9 +33,13 @@ float Remaining(float rate, float seconds) {
     return std::exp(-rate * seconds);
 }
 
-/// A group without an extent of its own, or a container, reaches as far as its children do.
+/// Whether it reaches as far as its children do: a group without an extent of its own, or a container that is not
+/// itself an entry of the list.
 bool IsTransparent(const Widget& widget) {
-    if (dynamic_cast<const Arranger*>(&widget)) return true;
+    if (const auto* container = dynamic_cast<const Arranger*>(&widget)) {
+        const bool isEntry = container->GetShownArt() || widget.GetObject().GetParent()->GetComponent<Arranger>();
+        return !isEntry || !container->automatic;
+    }
     const bool fills = widget.anchors[X].Stretches() && widget.anchors[Y].Stretches();
     return typeid(widget) == typeid(Widget) && (fills || widget.GetLocalRect().IsEmpty());
 }
@@ -176,9 +180,10 @@ void ScrollView::Glide(float seconds) {
 }
 
 void ScrollView::Settle() {
+    const bool wasAtStart = GetOffset() == range.start;
     range = MeasureRange();
     // When rows come or go under a list at rest, it is in place at once rather than seen sliding there.
-    if (!grip && momentum == 0 && !isSpringing) SetOffset(range.Clamp(GetOffset()));
+    if (!grip && momentum == 0 && !isSpringing) SetOffset(wasAtStart ? range.start : range.Clamp(GetOffset()));
 }
 
 void ScrollView::OnDisable() {

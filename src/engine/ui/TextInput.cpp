@@ -197,7 +197,7 @@ void TextInput::Draw(DrawList& list) const {
 
     const Rect room = GetTextRect();
     const Vec2 origin = GetTextOrigin();
-    const Vec2 visible(room.width + 2 * CARET_WIDTH, editor.multiline ? room.height : GetHeight());
+    const Vec2 visible(room.width + 2 * CARET_WIDTH, editor.multiline ? room.height + 2 * CARET_WIDTH : GetHeight());
     list.PushClip(list.GetTransform().Apply(Rect::FromCenter(room.Center(), visible)));
     if (IsFocused()) {
         MarkRange(list, editor.GetSelectionBegin(), editor.GetSelectionEnd() + composition.size());
