@@ -14,7 +14,8 @@ namespace {
 
 constexpr int SAMPLE_RATE = 44100;
 constexpr int SPEAKERS = 2;
-constexpr int BUFFER_SAMPLES = 1024;
+/// 46 ms: soon enough after a tap, and the sound thread, which never sleeps for longer, stays cheap in the background.
+constexpr int BUFFER_SAMPLES = 2048;
 constexpr float BYTES_PER_SECOND = SAMPLE_RATE * SPEAKERS * sizeof(Sint16);
 
 std::weak_ptr<Mixer> shared;
