@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/DbAdapter.h"
+#include "data/PreferenceManager.h"
+#include "support/core/ClientFixture.h"
+#include "support/core/DataFixture.h"
+
+namespace nestvale {
+namespace {
+
+using testing::ElementsAre;
+
+class EventMergeTest : public test::DataFixture {
+protected:
+    static void Merge(const char* events) {
+        DataManager::HandleEvents(Json::parse(events));
+        RunFrames(1);
+    }
+
+    static std::tuple<int, int, std::int64_t> Balances() {
+        const UserData& user = DataManager::User();
+        return {user.coin, user.feather, user.experience};
+    }
+
+    static constexpr char EVENTS[] = R"({"money": 600, "feather": 20, "experience": 900})";
+};
+
+TEST_F(EventMergeTest, AddsWhatIsPendingAndTakesOnlyAHigherExperience) {
+    SignIn();
+    game->pending = PendingAmounts{30, -2};
+    Merge(EVENTS);
+    EXPECT_EQ(Balances(), std::tuple(630, 18, 900));
+    Merge(R"({"money": 1, "feather": 2, "experience": 3})");
+    EXPECT_EQ(Balances(), std::tuple(31, 0, 900));
+    EXPECT_THAT(game->Calls(), ElementsAre("CheckLevelUp", "ShowBalances", "ShowBalances"));
+    EXPECT_EQ(PreferenceManager::getInstance().getCoins(), 31);
+    EXPECT_EQ(PreferenceManager::getInstance().getExperience(), "-1");
+}
+
+TEST_F(EventMergeTest, NeedsAllThreeKeysAProfileAndTheEconomy) {
+    Merge(EVENTS);
+    SignIn();
+    Merge(R"({"money": 1, "feather": 2})");
+    game->pending.reset();
+    Merge(EVENTS);
+    EXPECT_EQ(Balances(), std::tuple(500, 25, 700));
+
+    game->pending.emplace();
+    game->onScreen = false;
+    Merge(EVENTS);
+    EXPECT_EQ(Balances(), std::tuple(600, 20, 700));
+    EXPECT_THAT(game->Calls(), ElementsAre());
+}
+
+class ClaimedGoalsTest : public test::ClientFixture {
+protected:
+    ~ClaimedGoalsTest() override { DbAdapter::ClearInstance(); }
+
+    void Report(const char* answer) {
+        test::ScriptedServer::Reply reply;
+        reply.body = answer;
+        server.Answer(API, reply);
+        DataManager::GetInstanse().SendSyncRequest();
+        Settle();
+    }
+};
+
+TEST_F(ClaimedGoalsTest, AreReportedUntilTheServerAcknowledgesThem) {
+    const auto goal = std::make_shared<GoalData>(test::GoalJson(R"({"goal_id": 7})"));
+    goal->Status = GoalData::STATUS_CLAIMED;
+    DbAdapter::GetInstance().CreateOrUpdateGoal(goal);
+
+    Report(R"({"claimed_goals": 0})");
+    EXPECT_EQ(goal->Synced, 0);
+    Report(R"({"claimed_goals": 1})");
+    Report("{}");
+    const auto requests = server.Requests(API);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_THAT(Util::URLDecode(requests.at(0).body), testing::HasSubstr(R"(sync={"claimed_goals":[7]})"));
+}
+
+}  // namespace
+}  // namespace nestvale
