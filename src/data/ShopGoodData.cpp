@@ -9,7 +9,7 @@ using namespace Util;
 
 int DiscountedPrice(int price, int buyPriceFeather, int salePercent) {
     const double base = price > 0 ? price : buyPriceFeather;
-    // The server charges by the same steps, rounding errors included: 100 at 55 % costs 44.
+    // Keep these steps as they are: their rounding is part of the prices, so that 100 at 55 % costs 44.
     const double discounted = base + salePercent / -100.0 * base;
     return static_cast<int>(
         std::clamp<double>(discounted, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

@@ -35,7 +35,8 @@ TEST_F(CageDataTest, ABirdTakesItsDefaultsAndLongPeriodsDoNotOverflow) {
 }
 
 TEST_F(CageDataTest, AnItemsPositionIsScaledToTheScreenAndReadUpToItsFirstFault) {
-    const ItemData item(ItemJson(R"({"position": "dir:0,x:400,y:240,onOff:true,flip:3,zoom:-0.4", "type": "food", "position_type": "side"})"));
+    const ItemData item(ItemJson(
+        R"({"position": "dir:0,x:400,y:240,onOff:true,flip:3,zoom:-0.4", "type": "food", "position_type": "side"})"));
     EXPECT_EQ(std::tuple(item.x, item.y, item.isFlipped, item.zoomValue), std::tuple(640.0f, 360.0f, 1.0f, -0.4f));
     EXPECT_TRUE(item.flip && item.isFeed && item.canOnOff && item.isAnimate);
     EXPECT_FALSE(item.onOff || item.isStandable);
@@ -75,7 +76,8 @@ TEST_F(CageDataTest, ASummaryOnlyCountsAndKeepsTheNameNull) {
 TEST_F(CageDataTest, CountsRunsOfKindsAndColoursOfHatchedBirds) {
     CageData cage(CageJson(), 0);
     for (const char* stage : {"adult", "egg"}) {
-        auto bird = std::make_shared<BirdData>(BirdJson(R"({"properties": {"egg_type": 2, "base_colour_names": ["Red", "red", "Blue"]}})"));
+        auto bird = std::make_shared<BirdData>(
+            BirdJson(R"({"properties": {"egg_type": 2, "base_colour_names": ["Red", "red", "Blue"]}})"));
         bird->setAge(stage);
         cage.addBirdData(bird);
     }

@@ -1,7 +1,8 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 #include <filesystem>
 #include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "data/AchievementDbAdapter.h"
 #include "data/DbAdapter.h"
@@ -33,7 +34,8 @@ protected:
 
     template <typename Condition>
     static bool Eventually(Condition condition) {
-        for (int tries = 0; tries < 10'000 && !condition(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int tries = 0; tries < 10'000 && !condition(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return condition();
     }
 
@@ -122,7 +124,8 @@ TEST_F(GoalStoreTest, ChangesAreWrittenInTheBackgroundAndAFailedSaveIsRepeated) 
 TEST_F(GoalStoreTest, UnreadableAndRepeatedLinesAreSkipped) {
     const auto lineOf = [](const char* changes) { return GoalData(GoalJson(changes)).ConvertDataToString("@@@"); };
     Store();
-    Util::WriteLinesToFile(Constants::GOAL_DATA_FILE_PATH(), {lineOf("{}"), "5@@@torn", lineOf("{}"), lineOf(R"({"goal_id": 2})")});
+    Util::WriteLinesToFile(Constants::GOAL_DATA_FILE_PATH(),
+                           {lineOf("{}"), "5@@@torn", lineOf("{}"), lineOf(R"({"goal_id": 2})")});
 
     const ExpectedErrors errors("skipped");
     Add(R"({"goal_id": 3})");
@@ -151,7 +154,8 @@ TEST_F(GoalStoreTest, AchievementsAreKeptLikewise) {
     AchievementDbAdapter::ClearInstance();
 
     AchievementDbAdapter& store = AchievementDbAdapter::GetInstance();
-    EXPECT_EQ(store.GetAllAchievements().value().at(3).at(0)->ConvertDataToString("|"), R"(3|Nest||2|0|4|{"Feather":1}||0|6|0||1||0)");
+    EXPECT_EQ(store.GetAllAchievements().value().at(3).at(0)->ConvertDataToString("|"),
+              R"(3|Nest||2|0|4|{"Feather":1}||0|6|0||1||0)");
     EXPECT_TRUE(store.GetAllActiveAchievements().value().empty());
 }
 

@@ -31,7 +31,8 @@ TEST_F(PreferenceManagerTest, ValuesSurviveARestartUnderTheirKeys) {
     PreferenceManager::ClearInstance();
     SettingsStore::Reload();
 
-    EXPECT_EQ(std::tuple(Settings().getCoins(), Settings().getFeather(), Settings().getExperience()), std::tuple(-1, 25, "700"));
+    EXPECT_EQ(std::tuple(Settings().getCoins(), Settings().getFeather(), Settings().getExperience()),
+              std::tuple(-1, 25, "700"));
     EXPECT_EQ(Settings().GetLastPlayTime(), 5'000'000'000);
     EXPECT_EQ(SettingsStore::GetString("preference.visited.friend42"), "3-14");
     EXPECT_EQ(SettingsStore::GetInt("preference.interstatial.ad.count.7"), 2);

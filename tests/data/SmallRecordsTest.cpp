@@ -53,10 +53,12 @@ TEST_F(SmallRecordsTest, ForgivingRecordsKeepWhatCameBeforeAFailure) {
 }
 
 TEST_F(SmallRecordsTest, ABreedLogEntryTellsTheParentsApart) {
-    const BreedLogData entry(Json::parse(R"({"parrot_id_mother": 11, "parrot_id_father": 12, "parrot_id": 13, "specie": 1,
+    const BreedLogData entry(
+        Json::parse(R"({"parrot_id_mother": 11, "parrot_id_father": 12, "parrot_id": 13, "specie": 1,
         "user_parrot_id": 70, "user_cage_id": 5, "name": "Pip", "father_name": "Gus", "mother_name": "Ivy",
         "mother_properties": {}, "father_properties": {"egg_type": 2}, "properties": {"colours": ["0xFF0000"]}})"));
-    EXPECT_EQ(std::tuple(entry.firstParentId, entry.motherProp.eggType, entry.fatherProp.eggType), std::tuple("11", 1, 2));
+    EXPECT_EQ(std::tuple(entry.firstParentId, entry.motherProp.eggType, entry.fatherProp.eggType),
+              std::tuple("11", 1, 2));
     EXPECT_THAT(entry.motherProp.colors.value(), ElementsAre());
     EXPECT_THAT(entry.childProp.colors.value(), ElementsAre("0xFF0000"));
 }
@@ -64,7 +66,8 @@ TEST_F(SmallRecordsTest, ABreedLogEntryTellsTheParentsApart) {
 TEST_F(SmallRecordsTest, AClubDecodesItsTextsAndSkipsWhatItCannotRead) {
     const ClanData club(Json::parse(R"({"name": "Early+Birds%21", "description": "100%", "clan_type_id": 2,
         "members": [7, {"role": "co-owner"}], "banned_users": [4, null, 5]})"));
-    EXPECT_EQ(std::tuple(club.clanId, club.icon, club.name, club.description), std::tuple("0", "flag-1", "Early Birds!", "100%"));
+    EXPECT_EQ(std::tuple(club.clanId, club.icon, club.name, club.description),
+              std::tuple("0", "flag-1", "Early Birds!", "100%"));
     EXPECT_EQ(club.getClanAccessability(), "Invite only");
     EXPECT_EQ(ClanMemberData::RoleText(club.clanMembersData.at(0)->role), "Co-owner");
     EXPECT_THAT(club.bannedUsersList, ElementsAre("4"));

@@ -28,7 +28,8 @@ std::string FriendIds(const UserData& user) {
 }
 
 TEST_F(UserDataTest, ReadsCagesClubAndOffers) {
-    UserData& user = SignIn(R"({"user_info": {"user_cages": [{"user_cage_id": 4}, {"user_cage_id": 5}, {"user_cage_id": 6}],
+    UserData& user =
+        SignIn(R"({"user_info": {"user_cages": [{"user_cage_id": 4}, {"user_cage_id": 5}, {"user_cage_id": 6}],
         "clan": {"id": 3, "members": [{"user_id": 9, "role": "co-owner"}]}, "user_offers": [], "completed_goals": "12,40"}})");
     ASSERT_EQ(user.cages.size(), 2u);
     EXPECT_EQ(user.cages.at(0), user.cageData);
@@ -46,8 +47,9 @@ TEST_F(UserDataTest, ReadsCagesClubAndOffers) {
 }
 
 TEST_F(UserDataTest, AFaultyAnswerLeavesNoProfile) {
-    for (const char* fault : {R"({"user_info": {"money": "much"}})", R"({"current_cage": null})", R"({"config": 1})",
-                              R"({"user_info": {"inventory": 2}})", R"({"friends": [1]})", R"({"user_info": {"user_themes": [{}, {}]}})"}) {
+    for (const char* fault :
+         {R"({"user_info": {"money": "much"}})", R"({"current_cage": null})", R"({"config": 1})",
+          R"({"user_info": {"inventory": 2}})", R"({"friends": [1]})", R"({"user_info": {"user_themes": [{}, {}]}})"}) {
         EXPECT_ANY_THROW(SignIn(fault)) << fault;
     }
     EXPECT_ANY_THROW(DataManager::User());
@@ -118,8 +120,9 @@ TEST_F(ConfigDataTest, StopsAtItsFirstFailureAndAlertsThePlayer) {
 
     Json repeated = ConfigJson();
     repeated["breed_categories"] = {Json::parse(CATEGORY), Json::parse(CATEGORY)};
-    for (const Json& fault : {repeated, ConfigJson(R"({"show_language_options": 1})"), ConfigJson(R"({"invite_bonus": null})"),
-                              ConfigJson(R"({"show_banner": "yes"})"), ConfigJson(R"({"roulette_staff": [1,2,3,4,5,6,7,8,9,10,11,12,13]})")}) {
+    for (const Json& fault : {repeated, ConfigJson(R"({"show_language_options": 1})"),
+                              ConfigJson(R"({"invite_bonus": null})"), ConfigJson(R"({"show_banner": "yes"})"),
+                              ConfigJson(R"({"roulette_staff": [1,2,3,4,5,6,7,8,9,10,11,12,13]})")}) {
         EXPECT_EQ(ConfigData(fault).specialRouletteId, 0);
     }
     EXPECT_EQ(errors.Count(), 6);

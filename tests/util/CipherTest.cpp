@@ -1,6 +1,7 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sstream>
 
 #include "platform/Deployment.h"
 #include "util/Encoding.h"
@@ -13,13 +14,14 @@ namespace {
 
 TEST(Md5, PassesTheTestSuiteOfRfc1321) {
     const std::pair<const char*, const char*> suite[] = {
-{"", "d41d8cd98f00b204e9800998ecf8427e"},
-{"a", "0cc175b9c0f1b6a831c399e269772661"},
-{"abc", "900150983cd24fb0d6963f7d28e17f72"},
-{"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
-{"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-{"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
-{"12345678901234567890123456789012345678901234567890123456789012345678901234567890", "57edf4a22be3c955ac49da2e2107b67a"},
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"a", "0cc175b9c0f1b6a831c399e269772661"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
     };
     for (const auto& [message, digest] : suite) EXPECT_EQ(Util::Md5(message), digest) << message;
 }

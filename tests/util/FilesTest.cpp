@@ -1,9 +1,10 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 #include <filesystem>
 
-#include "util/Files.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "support/TempDataFolder.h"
+#include "util/Files.h"
 
 namespace nestvale {
 namespace {

@@ -29,7 +29,8 @@ TEST(Json, GivesTheDefaultOnlyForAMissingKeyOrNull) {
         EXPECT_THROW(GetString(FIELDS, key), std::invalid_argument);
     }
     for (const char* key : {"half", "junk", "empty", "signs", "yes", "big", "list"}) {
-        EXPECT_THAT([&] { OptInt(FIELDS, key, 4); }, testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(key)));
+        EXPECT_THAT([&] { OptInt(FIELDS, key, 4); },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(key)));
     }
     EXPECT_THROW(OptBool(FIELDS, "one", false), std::invalid_argument);
     EXPECT_THROW(OptInt(Json(), "one", 0), std::invalid_argument);

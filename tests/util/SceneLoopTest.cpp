@@ -1,6 +1,7 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include "support/ExpectedErrors.h"
 #include "support/core/DataFixture.h"

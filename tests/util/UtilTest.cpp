@@ -1,6 +1,7 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <set>
 
 #include "engine/Color.h"
 #include "support/core/DataFixture.h"
@@ -13,14 +14,16 @@ namespace {
 using UtilTest = test::DataFixture;
 
 TEST_F(UtilTest, DurationsShowTheTwoLargestNeighbouringUnits) {
-    const std::pair<int, const char*> cases[] = {{0, "0s "}, {59, "59s "}, {60, "1m "}, {65, "1m 5s "}, {3605, "1h "},
-        {86399, "23h 59m "}, {86460, "1d "}, {90061, "1d 1h "}, {-3700, "-1h -1m "}};
+    const std::pair<int, const char*> cases[] = {{0, "0s "},     {59, "59s "},      {60, "1m "},
+                                                 {65, "1m 5s "}, {3605, "1h "},     {86399, "23h 59m "},
+                                                 {86460, "1d "}, {90061, "1d 1h "}, {-3700, "-1h -1m "}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Util::convertTimeInSecondsToString(seconds), text);
 }
 
 TEST_F(UtilTest, TheArtSizeFollowsScreenAndMemory) {
-    const std::tuple<int, int, int, const char*> cases[] = {{480, 800, 2048, "low"}, {854, 480, 2048, "low"},
-        {240, 320, 2048, "low"}, {1920, 1080, 512, "low"}, {480, 900, 2048, "medium"}, {1280, 720, 2048, "medium"}};
+    const std::tuple<int, int, int, const char*> cases[] = {{480, 800, 2048, "low"},    {854, 480, 2048, "low"},
+                                                            {240, 320, 2048, "low"},    {1920, 1080, 512, "low"},
+                                                            {480, 900, 2048, "medium"}, {1280, 720, 2048, "medium"}};
     for (const auto& [width, height, memory, size] : cases) {
         Util::ComputeSize(width, height, memory);
         EXPECT_EQ(Global::sizeString, size) << width << " x " << height;
@@ -30,8 +33,10 @@ TEST_F(UtilTest, TheArtSizeFollowsScreenAndMemory) {
 
 TEST_F(UtilTest, ASpeedUpCostsAFeatherPerStartedHour) {
     SignIn();
-    const std::pair<float, int> cases[] = {{300'000, 0}, {300'001, 1}, {3'600'000, 1}, {3'600'001, 2}, {360'000'000, 8}};
-    for (const auto& [millis, price] : cases) EXPECT_EQ(Util::CalculateInstantGrowFeather(millis, false), price) << millis;
+    const std::pair<float, int> cases[] = {
+        {300'000, 0}, {300'001, 1}, {3'600'000, 1}, {3'600'001, 2}, {360'000'000, 8}};
+    for (const auto& [millis, price] : cases)
+        EXPECT_EQ(Util::CalculateInstantGrowFeather(millis, false), price) << millis;
     EXPECT_EQ(Util::CalculateInstantGrowFeather(7200, true), 2);
 }
 
@@ -46,7 +51,8 @@ TEST_F(UtilTest, ClubExperienceRoundsHalfToEvenAndShrinksAtTheTopLevel) {
 TEST_F(UtilTest, ColoursReadWithAndWithoutAlpha) {
     EXPECT_EQ(Util::HexToColor("0xFF0000"), Color::FromBytes(255, 0, 0));
     EXPECT_EQ(Util::HexToColor("00ff0080"), Color::FromBytes(0, 255, 0, 128));
-    for (const char* broken : {"00FF00", "0xFF00", "0xGG0000", ""}) EXPECT_ANY_THROW(Util::HexToColor(broken)) << broken;
+    for (const char* broken : {"00FF00", "0xFF00", "0xGG0000", ""})
+        EXPECT_ANY_THROW(Util::HexToColor(broken)) << broken;
 }
 
 TEST_F(UtilTest, ShuffledColoursRepeatOnlyAfterAllWereDrawn) {

@@ -15,14 +15,18 @@ Json Patched(Json json, const char* changes) {
 }  // namespace
 
 Json BirdJson(const char* changes) {
-    return Patched(Json::parse(R"({"user_parrot_id": 70, "parrot_id": "11", "name": "Pip", "gender": 1, "max_value": 100,
+    return Patched(
+        Json::parse(R"({"user_parrot_id": 70, "parrot_id": "11", "name": "Pip", "gender": 1, "max_value": 100,
         "happiness": 60.5, "hunger": "12", "birthdate": "today", "stage": "adult", "specie": 1, "price": 90,
-        "sell_price_coins": 40, "age": 0, "colors": "blue", "cleanness": 2, "scale": "0.8"})"), changes);
+        "sell_price_coins": 40, "age": 0, "colors": "blue", "cleanness": 2, "scale": "0.8"})"),
+        changes);
 }
 
 Json ItemJson(const char* changes) {
-    return Patched(Json::parse(R"({"user_item_id": 80, "item_id": 12, "user_cage_id": 5, "current_value": 3.5, "pack_id": 12,
-        "name": "Bowl", "position": "dir:1,x:400,y:240", "standable": 0, "is_animate": 1})"), changes);
+    return Patched(
+        Json::parse(R"({"user_item_id": 80, "item_id": 12, "user_cage_id": 5, "current_value": 3.5, "pack_id": 12,
+        "name": "Bowl", "position": "dir:1,x:400,y:240", "standable": 0, "is_animate": 1})"),
+        changes);
 }
 
 Json CageJson(const char* changes) {
@@ -34,7 +38,9 @@ Json CageJson(const char* changes) {
 }
 
 Json ConfigJson(const char* changes) {
-    return Patched(Json::parse(R"({"leveling": [0, 30, "100"], "supported_languages": [{"language": "Spanish"}, {"language": "Dutch"}],
+    return Patched(
+        Json::parse(
+            R"({"leveling": [0, 30, "100"], "supported_languages": [{"language": "Spanish"}, {"language": "Dutch"}],
         "chest_money": 50, "chest_exp": 10, "chest_feather": 1, "friend_chest_money": 25, "friend_chest_exp": 5,
         "happy_money": 5, "happy_exp": 6, "friend_happy_money": 3, "friend_happy_exp": 4, "breed_happy_min": 50,
         "hunger_money": 0, "hunger_exp": 0, "feeder_money": 0.5, "feeder_fill_exp": 12, "friend_feeder_money": 0.25,
@@ -47,11 +53,13 @@ Json ConfigJson(const char* changes) {
         "cages": [{"type": "coin"}, {"type": "feather", "level": 9}, {"level": 2}], "easter_gifts": {"coin": [10, 20]},
         "enable_easter": 0, "easter_chickens": [], "inventory_types": [{"id": 1, "items_limit": 15}],
         "gifts_probability": {"feather": 5}, "roulette_staff": [], "club_exp_coefficient": 0.25,
-        "halloween_candies_probabilites": [], "christmas_toys_probabilites": [], "package_stuff": {}})"), changes);
+        "halloween_candies_probabilites": [], "christmas_toys_probabilites": [], "package_stuff": {}})"),
+        changes);
 }
 
 Json ProfileJson(const char* changes) {
-    Json answer = Json::parse(R"({"user_info": {"uid": 9, "first_name": "Ada", "last_name": "", "pic_square": "", "has_gift_box": 1,
+    Json answer = Json::parse(
+        R"({"user_info": {"uid": 9, "first_name": "Ada", "last_name": "", "pic_square": "", "has_gift_box": 1,
         "level": 5, "experience": 700, "money": 500, "feather": 25, "first_time": 0, "open_chest": 0,
         "has_easter_basket": 0, "user_cages": [{"user_cage_id": 5}]}})");
     answer["current_cage"] = CageJson();
@@ -61,7 +69,8 @@ Json ProfileJson(const char* changes) {
 
 Json GoalJson(const char* changes) {
     return Patched(Json::parse(R"({"goal_id": 1, "title": "Feed", "count": 3, "goal_type": 15,
-        "reward": "{\"Coin\":100,\"Exp\":5}"})"), changes);
+        "reward": "{\"Coin\":100,\"Exp\":5}"})"),
+                   changes);
 }
 
 DataFixture::DataFixture() {
