@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <variant>
+
+#include "engine/Component.h"
+
+namespace nestvale {
+
+class BirdData;
+class ItemData;
+class ShopItemData;
+struct GoalData;
+
+/// What an action happened on: nothing, an amount, an object of the cage, or a record.
+using ActionObject = std::variant<std::monostate, int, Ref<GameObject>, std::shared_ptr<ItemData>,
+                                  std::shared_ptr<BirdData>, std::shared_ptr<ShopItemData>, std::shared_ptr<GoalData>>;
+
+/// Applies at once what a player's action does to coins, feathers and experience, counts it for the goals and levels
+/// the player up. It never tests a balance: callers do that first. Each aviary scene has one.
+///
+///     ActionManager::instanse->DoAction(ActionManager::ACTION_ADD_COIN, -price, false);
+class ActionManager final : public Component {
+public:
+    /// Each comment names the object that the action takes.
+    enum Actions {
+        ACTION_INVALID = 0,
+        ACTION_FEED = 1,  ///< the feeder's object
+        ACTION_LOVE = 2,  ///< the bird's object
+        ACTION_BREED = 3,
+        ACTION_BUY_BIRD = 4,
+        ACTION_BUY_ITEM = 5,
+        ACTION_SELL_ITEM = 6,  ///< the item's object, or its ItemData
+        ACTION_SELL_BIRD = 7,  ///< the bird's object, or its BirdData
+        ACTION_CHEST = 8,      ///< the chest's object
+        ACTION_CAGE_CLEAN = 9,
+        ACTION_BUY_THEME = 10,     ///< the ShopItemData
+        ACTION_CLAIM_GOAL = 11,    ///< the GoalData
+        ACTION_SKIP_GOAL = 12,     ///< the price in feathers
+        ACTION_INSTANT_GROW = 13,  ///< the price in feathers
+        ACTION_CLAIM_PEARL = 14,   ///< the producer's object
+        ACTION_GET_GIFT_COINS = 15,
+        ACTION_GET_GIFT_FEATHERS = 16,
+        ACTION_BUY_ROULETTE_SPIN = 17,
+        ACTION_GET_PURCHASED_OFFER_COIN = 20,
+        ACTION_GET_PURCHASED_OFFER_FEATHER = 21,
+        ACTION_GET_REWARDED_FEATHER = 22,  ///< the amount
+        ACTION_CREATE_CLAN = 23,
+        ACTION_ADD_FEATHER = 24,  ///< the amount, with its sign
+        ACTION_ADD_COIN = 25,     ///< the amount, with its sign
+        ACTION_BUY_OFFER = 26,    ///< the price in feathers
+    };
+
+    static inline Ref<ActionManager> instanse;
+    static Ref<ActionManager> getInstanse() { return instanse; }
+
+    /// With `showPopupMessage` the gains fly up from a scene object, or else appear as toasts. Throws, before it
+    /// changes anything, for an object of the wrong kind.
+    void DoAction(Actions action, const ActionObject& actionObject = {}, bool showPopupMessage = false);
+    /// Lets one amount fly up from an object of the cage; `type` is one of CoinPrefab's.
+    void AnimateMoney(const Ref<GameObject>& object, int coinCount, int type);
+    void CloseLevelUpDialog();
+
+    // What the server has yet to learn; a cage sync reports all seven and takes back what it has reported. The feathers
+    // for respins and speed-ups are statistics, which the screens add: they are also part of `sendingFeather`.
+    int sendingExp = 0;
+    int sendingMoney = 0;
+    int rouletteSpin = 0;
+    int sendingFeather = 0;
+    int instantGrowFeather = 0;
+    int breedSpeedUpFeather = 0;
+    int eggHatchFeather = 0;
+
+    /// While an amount is flying up, the next one starts later, so that they do not cover one another.
+    bool isAnimating = false;
+    float tweenDelay = 0;
+
+private:
+    void OnAdded() override { instanse = this; }
+    void LevelUpIfDue();
+};
+
+}  // namespace nestvale

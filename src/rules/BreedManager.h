@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Singleton.h"
+#include "util/Json.h"
+
+namespace nestvale {
+
+class BirdController;
+class BirdData;
+class BreedAnimation;
+struct BreedLogData;
+struct ElixirData;
+
+/// Has two adult birds of one species produce an egg: in the aviary, where the pair courts at the nest
+/// (BreedAnimation), or at once for the breeding lab. The server makes the child.
+class BreedManager : public Singleton<BreedManager> {
+public:
+    static constexpr int BREED_TYPE_PARENTS = 1;
+    static constexpr int BREED_TYPE_COLORED1 = 2;
+    static constexpr int BREED_TYPE_COLORED2 = 3;
+    static constexpr int BREED_TYPE_COLORED3 = 4;
+
+    static BreedManager& GetInstanse() { return GetInstance(); }
+
+    /// Finds the bird a partner in the cage and starts the courtship, or says in a toast why it cannot.
+    void CheckBreed(const Ref<BirdController>& firstBirdController);
+    /// The lab's entry, which tests nothing. `elixirData` may be null.
+    void CheckBreed(const Ref<BirdController>& first, const Ref<BirdController>& second, const ElixirData* elixirData,
+                    int breedType);
+    /// Asks the server for the child of the pair that was chosen last.
+    void BreedBirds(const ElixirData* selectedElixirData, int breedType);
+    /// Ends a running courtship at once; the egg still comes.
+    void Skip();
+
+    // The birds report their arrival at the nest, and the first bird the end of its two steps.
+    void OnFirstMoveCompleted();
+    void OnSecondMoveCompleted();
+    void OnCompletedFirstMove();
+    void OnCompletedSecondMove();
+
+    /// Recounts the goals about colours, after an egg has hatched.
+    void CheckColoursGoals(int specie);
+
+    // What a lab breeding does for the player's club.
+    void setBirdClubExp(int birdExp);
+    int getBirdClubExp() const { return clubExp; }
+    void AddClanExp(const std::string& clanId, const std::string& exp);
+    /// Posts raw text to the club chat.
+    void SendMessage(const std::string& message, const std::string& strJson, const std::string& messageType);
+    const std::string& GetLastTimeStamp() const { return lastTimeStamp; }
+    void SetLastTimeStamp(std::string timeStamp) { lastTimeStamp = std::move(timeStamp); }
+
+    /// The log entry that the lab prepares before its request. The request takes it along, and its answer fills it.
+    std::shared_ptr<BreedLogData> newCrossBasketData;
+    /// From the start of a courtship until the server's answer.
+    bool isBreeding = false;
+    /// The child of the last answer.
+    std::shared_ptr<BirdData> curBird;
+    int clubExp = 0;
+
+private:
+    struct Brood;
+
+    void BreedHandle(const Json& answer, const Brood& brood);
+
+    std::shared_ptr<BirdData> firstParent;
+    std::shared_ptr<BirdData> secondParent;
+    Ref<BreedAnimation> animation;
+    std::string lastTimeStamp = "0";
+};
+
+}  // namespace nestvale
