@@ -37,6 +37,11 @@ bool IsLoopback(const std::string& host) {
     return host == "localhost" || host == "[::1]";
 }
 
+bool IsSecure(CURLU* url) {
+    const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
+    return scheme == "https" || (scheme == "http" && IsLoopback(UrlPart(url, CURLUPART_HOST)));
+}
+
 /// One exchange. It is driven through a multi handle so that the time-out runs on the game's clock and a stop is
 /// prompt.
 class Transfer {
@@ -86,13 +91,11 @@ private:
         if (curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK) {
             throw std::invalid_argument("The address cannot be read");
         }
-        const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME);
-        const bool isLoopback = IsLoopback(UrlPart(url.get(), CURLUPART_HOST));
-        if (scheme != "https" && !(scheme == "http" && isLoopback)) {
+        if (!IsSecure(url.get())) {
             throw std::invalid_argument("Only HTTPS addresses, and HTTP ones on loopback, are fetched");
         }
         Set(CURLOPT_CURLU, url.get());
-        if (isLoopback) Set(CURLOPT_PROXY, "");
+        if (IsLoopback(UrlPart(url.get(), CURLUPART_HOST))) Set(CURLOPT_PROXY, "");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");

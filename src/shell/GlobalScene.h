@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -27,6 +26,8 @@ public:
     static void ClearGameData();
     static void RestartGame();
     virtual void QuitApplication();
+    /// Through the running scene: the callback of every quit button.
+    static void QuitGame() { instance->QuitApplication(); }
 
     /// Queues a step for this scene's next frame, unless an equal one is waiting.
     void RunOnMainThread(Runnable run) { loop->RunOnMainThread(std::move(run)); }

@@ -9,7 +9,7 @@
 namespace nestvale {
 
 class BirdData;
-class GiftData;
+struct GiftData;
 class ItemData;
 
 // SHELL

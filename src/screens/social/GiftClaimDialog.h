@@ -8,7 +8,7 @@
 
 namespace nestvale {
 
-class OptimalData;
+struct OptimalData;
 
 // SHELL
 class GiftClaimDialog final : public Dialog {

@@ -8,7 +8,7 @@
 
 namespace nestvale {
 
-class GiftData;
+struct GiftData;
 class ItemController;
 
 // SHELL

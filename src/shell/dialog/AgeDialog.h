@@ -1,16 +1,40 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/ui/Fwd.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
 
-// SHELL
+/// Asks a new player for an age and a gender, and has the server make the profile. It cannot be cancelled. Its OK
+/// button only looks disabled: pressed, it points out what is missing.
 class AgeDialog final : public Dialog {
 public:
+    /// Send the form as it stands, or no age at all, without checking.
+    void GetUserInfo();
+    void GetUserInfoWithoutDialog();
+
+private:
+    void OnAdded() override;
+    void Start() override;
+
+    void CheckForAgeInput();
+    void OnMaleValueChange();
+    void OnFemaleValueChange();
+    void CheckGender(const ui::Toggle& clicked);
+    void SendData();
+
+    bool HasGender() const;
+    void EnableOkBtn();
+    void DisableOkBtn();
+    void RequestProfile(int age, const std::string& language) const;
+
+    Ref<ui::Label> requiredAgeField, requiredGenderField, okLabel;
+    Ref<ui::Toggle> maleToggle, femaleToggle;
+    Ref<ui::TextInput> input;
+    Ref<ui::Button> okBtn;
+    int isMale = 1;
 };
 
 }  // namespace nestvale

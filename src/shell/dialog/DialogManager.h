@@ -15,10 +15,10 @@ class BirdAI;
 class BirdData;
 class EggBirdAI;
 class GameObject;
-class GiftData;
+struct GiftData;
 class ItemController;
 class ItemData;
-class OptimalData;
+struct OptimalData;
 class ProducerItem;
 class SpineEggBird;
 
@@ -43,8 +43,7 @@ public:
     /// The alert that was filled last.
     Ref<AlertDialog> alertDialog;
 
-    ///     ShowAlertDialog({.description = text, .okLblText = StringsConstants::ok, .okBtnClick = Bind(this,
-    ///     &Row::Sell)});
+    /// ShowAlertDialog({.description = text, .okLblText = label, .okBtnClick = Bind(this, &Row::Sell)});
     void ShowAlertDialog(const Alert& alert);
     /// An alert with an OK button only, which stays until that is pressed.
     void ShowOkDialog(const std::string& title, const std::string& description, const std::string& okLblText,
@@ -53,6 +52,8 @@ public:
     static void HideAlertDialog();
     /// "Something went wrong", with a choice between quitting and restarting.
     void ShowFailureAlert();
+    /// The same text with only the button that quits.
+    void ShowFailureDialog(Action onHide = {});
     /// "No network connection", whose only button quits.
     void ShowNoNetworkDialog();
 

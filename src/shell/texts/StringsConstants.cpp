@@ -1,7 +1,6 @@
 #include "shell/texts/StringsConstants.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace nestvale::StringsConstants {
 
@@ -40,10 +39,9 @@ void Init(const std::map<std::string, std::string>& languageJson) {
     }
 }
 
-const std::string& ByName(std::string_view name) {
+std::optional<std::string> Find(std::string_view name) {
     const auto* const entry = std::ranges::find(ENTRIES, name, &Entry::name);
-    if (entry == std::end(ENTRIES)) throw std::out_of_range("There is no interface text named " + std::string(name));
-    return *entry->field;
+    return entry == std::end(ENTRIES) ? std::nullopt : std::optional(*entry->field);
 }
 
 }  // namespace nestvale::StringsConstants

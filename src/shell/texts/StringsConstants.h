@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,7 @@ extern const std::string empty, rating_note, rate_title, rate;
 /// Takes the server's texts by key; every text that the server leaves out goes back to English.
 void Init(const std::map<std::string, std::string>& languageJson);
 
-/// The text of that name, for the layouts. Throws for an unknown name.
-const std::string& ByName(std::string_view name);
+/// The text of that name, for the layouts.
+std::optional<std::string> Find(std::string_view name);
 
 }  // namespace nestvale::StringsConstants

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Singleton.h"
+
+namespace nestvale {
+
+// SHELL
+class NewsManager : public Singleton<NewsManager> {
+public:
+    void Init() {}
+};
+
+}  // namespace nestvale

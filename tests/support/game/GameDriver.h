@@ -1,0 +1,124 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Deployment.h"
+#include "support/HostFixture.h"
+#include "support/game/Target.h"
+
+namespace nestvale {
+class Application;
+}
+
+namespace nestvale::test {
+
+/// One device with the whole game on it, run offscreen on a manual clock, and the hands and eyes of its player; see
+/// docs/testing.md. Before each frame it waits for the network, so a run repeats exactly. What a player could not do
+/// throws, which ends the test with the reason and a screenshot named "failure-<test>".
+class GameDriver {
+public:
+    using Condition = std::function<bool()>;
+    using Seconds = std::chrono::duration<double>;
+
+    /// How long, in game time, a step waits for what it needs.
+    static constexpr float PATIENCE_SECONDS = 5;
+
+    GameDriver(std::shared_ptr<ManualClock> clock, Deployment deployment);
+    virtual ~GameDriver();
+
+    const std::shared_ptr<ManualClock> clock;
+    const TempDataFolder dataFolder;
+    /// For the next start.
+    Deployment deployment;
+
+    // The program
+
+    /// Starts it and plays until the start-up asks the player something or the aviary is on screen.
+    void Start();
+    /// Starts it without running a frame.
+    void Launch();
+    /// Stores what a device holds once that player is past the first run.
+    void RememberPlayer(std::int64_t playerId);
+    /// Plays until a start or a restart has put the aviary on screen.
+    void WaitForAviary();
+    /// Closes the window, unless the game has quit already, and ends the program.
+    void Close();
+    /// Closes, lets that much time pass at no cost, and starts into the aviary.
+    void Reopen(Seconds away = {});
+    /// Minimises, lets that much time pass, and restores.
+    void MinimizeFor(Seconds away);
+    bool IsRunning() const { return window && !window->host.HasQuit(); }
+    /// For single presses, moves, keys and the wheel.
+    HostDriver& Window();
+
+    // Hands. Each waits until its target can be touched and stands still, and afterwards for the server's answers.
+
+    void Tap(const Target& target);
+    void Hold(const Target& target, float seconds);
+    void Drag(const Target& from, const Target& to, float seconds = 0.5f);
+    /// By a distance in screen pixels, y up.
+    void DragBy(const Target& target, Vec2 distance, float seconds = 0.5f);
+    /// Taps the field and replaces its text.
+    void Type(const Target& field, const std::string& text);
+    void PressBack();
+    /// Scrolls the list that holds the widget until that is in view.
+    void ScrollTo(const Target& target);
+    /// The point at which Tap would press.
+    Vec2 Reach(const Target& target);
+
+    // Eyes
+
+    bool IsVisible(const Target& target) const { return !target.FindVisible().empty(); }
+    bool CanTap(const Target& target) const { return target.FindTouchPoint().has_value(); }
+    /// By the name of its object: IsOpen(LayoutManager::SHOP_DIALOG).
+    bool IsOpen(const std::string& dialog) const;
+    /// Their names, topmost first.
+    std::vector<std::string> OpenDialogs() const;
+    /// The first visible match, once there is one; or its component.
+    Ref<GameObject> Find(const Target& target);
+    template <typename T>
+    Ref<T> Find(const Target& target) {
+        return Find(target)->GetComponent<T>();
+    }
+    /// The text of a label or a field, or of the first label within the target, such as a button's caption.
+    std::string Text(const Target& target);
+    /// The texts of all visible labels within the target.
+    std::vector<std::string> Texts(const Target& target);
+    /// Whether any visible label holds this text, a toast too.
+    bool Shows(const std::string& part) const;
+    /// Lets the dialogs finish opening and saves build/<preset>/screens/<name>.png. A text that is cut off fails the
+    /// test.
+    Image Screenshot(const std::string& name);
+
+    // Time
+
+    /// At 60 frames a second.
+    void Wait(float seconds);
+    /// At one frame a second.
+    void FastForward(Seconds time);
+    void WaitUntil(const Condition& condition, float longestSeconds = 30);
+    void WaitFor(const Target& target, float longestSeconds = 30);
+    /// Frames until no request or download is left, those that the answers lead to included.
+    void Settle();
+
+protected:
+    /// While true, frames go on without the answers that are due.
+    virtual bool IsServerHolding() const { return false; }
+    /// Ends the program at once, without a last word to the server.
+    void Kill();
+
+private:
+    void WaitForNetwork();
+    void Expect(const Condition& condition, float longestSeconds, const std::function<std::string()>& complaint);
+    [[noreturn]] void Fail(const std::string& reason);
+    Image SaveFrame(const std::string& name);
+
+    std::unique_ptr<HostDriver> window;
+    std::unique_ptr<Application> application;
+};
+
+}  // namespace nestvale::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "shell/dialog/LayoutManager.h"
+#include "support/ExpectedErrors.h"
+#include "support/game/GameDriver.h"
+#include "support/game/TestServer.h"
+
+namespace nestvale::test {
+
+using namespace std::chrono_literals;
+
+/// The server of a journey; a base, so that it outlives the game.
+struct JourneyWorld {
+    const std::shared_ptr<ManualClock> worldClock = std::make_shared<ManualClock>();
+    TestServer server{worldClock};
+};
+
+/// A test that plays the whole game against the real local server; see docs/testing.md.
+///
+///     TEST_F(Journey, TheShopOpens) {
+///         StartAsPlayer(5);
+///         Tap("Shop Button");
+///         EXPECT_TRUE(IsOpen(LayoutManager::SHOP_DIALOG));
+///     }
+class Journey : public testing::Test, public JourneyWorld, public GameDriver {
+public:
+    Journey() : GameDriver(worldClock, server.GetDeployment()) {}
+
+    /// Starts into the aviary as a new TestServer::CreateReadyPlayer, with no dialog open. `prepare` may first give the
+    /// player more on the server.
+    void StartAsPlayer(int level = 1, const std::function<void(backend::Id)>& prepare = {});
+
+    /// The player that this device has stored, and the server's record of them.
+    backend::Id PlayerId() const;
+    backend::Player ServerPlayer() { return server.ReadPlayer(PlayerId()); }
+
+private:
+    bool IsServerHolding() const override { return server.IsHolding(); }
+};
+
+}  // namespace nestvale::test

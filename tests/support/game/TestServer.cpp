@@ -1,0 +1,137 @@
+#include "support/game/TestServer.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Resources.h"
+
+namespace nestvale::test {
+
+namespace {
+
+constexpr const char* SALT = "test salt";
+constexpr backend::Id GIFT_BOX = 419;
+constexpr backend::Seconds DAY = 24 * 60 * 60;
+
+bool Matches(const backend::Exchange& exchange, const std::string& command) {
+    return exchange.command.empty() ? exchange.path.ends_with(command) : exchange.command == command;
+}
+
+}  // namespace
+
+TestServer::TestServer(std::shared_ptr<ManualClock> clock)
+    : LocalServer({.dataFolder = folder.GetPath(),
+                   .contentFolder = Resources::GetShareFolder() / "content",
+                   .salt = SALT,
+                   .clock = [clock] { return clock->UtcSeconds(); },
+                   .seed = 1}) {
+    BeforeExchange([this](backend::Exchange& exchange) {
+        RunHook(beforeHooks, exchange);
+    });
+    AfterExchange([this](backend::Exchange& exchange) {
+        RunHook(afterHooks, exchange);
+        NoteAndHold(exchange);
+    });
+}
+
+TestServer::~TestServer() {
+    const std::lock_guard lock(mutex);
+    heldCommands.clear();
+    released.notify_all();
+}
+
+Deployment TestServer::GetDeployment() const {
+    return {.gameHost = BaseAddress(), .signingSalt = SALT};
+}
+
+backend::Id TestServer::CreateReadyPlayer(int level) {
+    const backend::Id id = CreatePlayer();
+    SetLevel(id, level);
+    AddItem(id, GIFT_BOX, backend::Place::Inventory);
+    EditPlayer(id, [](backend::Player& player) { player.cages.front().dirtyAt = player.lastOnline + DAY; });
+    return id;
+}
+
+std::vector<backend::Exchange> TestServer::Sent(const std::string& command) const {
+    const std::lock_guard lock(mutex);
+    std::vector<backend::Exchange> sent;
+    std::ranges::copy_if(exchanges, back_inserter(sent), [&](const auto& each) { return Matches(each, command); });
+    return sent;
+}
+
+std::vector<std::string> TestServer::Commands() const {
+    const std::lock_guard lock(mutex);
+    std::vector<std::string> words;
+    for (const backend::Exchange& exchange : exchanges) {
+        if (!exchange.command.empty()) words.push_back(exchange.command);
+    }
+    return words;
+}
+
+std::vector<std::string> TestServer::FetchedFiles() const {
+    std::vector<std::string> paths;
+    for (const backend::Exchange& exchange : Sent("")) paths.push_back(exchange.path);
+    return paths;
+}
+
+void TestServer::ForgetExchanges() {
+    const std::lock_guard lock(mutex);
+    exchanges.clear();
+}
+
+void TestServer::Answer(const std::string& command, std::string answer, int status) {
+    const std::lock_guard lock(mutex);
+    beforeHooks[command] = [answer = std::move(answer), status](backend::Exchange& exchange) {
+        exchange.status = status;
+        exchange.answer = answer;
+    };
+}
+
+void TestServer::EditAnswer(const std::string& command, std::function<void(Json&)> edit) {
+    const std::lock_guard lock(mutex);
+    afterHooks[command] = [edit = std::move(edit)](backend::Exchange& exchange) {
+        Json answer = Json::parse(exchange.answer);
+        edit(answer);
+        exchange.answer = answer.dump();
+    };
+}
+
+void TestServer::HoldAnswer(const std::string& command) {
+    const std::lock_guard lock(mutex);
+    heldCommands.insert(command);
+}
+
+void TestServer::Behave(const std::string& command) {
+    const std::lock_guard lock(mutex);
+    beforeHooks.erase(command);
+    afterHooks.erase(command);
+    heldCommands.erase(command);
+    released.notify_all();
+}
+
+bool TestServer::IsHolding() const {
+    const std::lock_guard lock(mutex);
+    return std::ranges::any_of(waiting, [this](const backend::Exchange* exchange) { return IsHeld(*exchange); });
+}
+
+bool TestServer::IsHeld(const backend::Exchange& exchange) const {
+    return std::ranges::any_of(heldCommands, [&](const std::string& command) { return Matches(exchange, command); });
+}
+
+void TestServer::RunHook(const std::map<std::string, backend::ExchangeHook>& hooks, backend::Exchange& exchange) const {
+    const std::lock_guard lock(mutex);
+    for (const auto& [command, hook] : hooks) {
+        if (Matches(exchange, command)) hook(exchange);
+    }
+}
+
+void TestServer::NoteAndHold(const backend::Exchange& exchange) {
+    std::unique_lock lock(mutex);
+    exchanges.push_back(exchange);
+    waiting.insert(&exchange);
+    released.wait(lock, [&] { return !IsHeld(exchange); });
+    waiting.erase(&exchange);
+}
+
+}  // namespace nestvale::test

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/LocalServer.h"
+#include "engine/Clock.h"
+#include "platform/Deployment.h"
+#include "support/TempDataFolder.h"
+#include "util/Json.h"
+
+namespace nestvale::test {
+
+/// What a TestServer keeps; a base, so that it is there before the server starts and after it has stopped.
+class ServerLedger {
+protected:
+    TempDataFolder folder;
+    mutable std::mutex mutex;
+    std::condition_variable released;
+    std::vector<backend::Exchange> exchanges;
+    std::map<std::string, backend::ExchangeHook> beforeHooks, afterHooks;
+    std::set<std::string> heldCommands;
+    std::set<const backend::Exchange*> waiting;
+};
+
+/// The real local server on the test's clock and a fixed seed. It notes every exchange, and can be made to misbehave.
+/// Wherever a `command` is asked for, the end of a file's path does as well.
+class TestServer : private ServerLedger, public backend::LocalServer {
+public:
+    explicit TestServer(std::shared_ptr<ManualClock> clock);
+    ~TestServer();
+
+    /// The settings of a game that plays on this server.
+    Deployment GetDeployment() const;
+
+    /// A player past the first run, at that level: the cage is clean, the gift box lies in the inventory, and the goals
+    /// of reaching a level so far are claimed.
+    backend::Id CreateReadyPlayer(int level = 1);
+
+    /// The exchanges of that command, oldest first, with their `params`.
+    std::vector<backend::Exchange> Sent(const std::string& command) const;
+    /// The words of all commands, oldest first; and the paths of all files fetched.
+    std::vector<std::string> Commands() const;
+    std::vector<std::string> FetchedFiles() const;
+    /// Begins these three lists anew.
+    void ForgetExchanges();
+
+    /// From now on the command is not applied and gets this answer.
+    void Answer(const std::string& command, std::string answer, int status = 200);
+    /// From now on the command is applied, and its answer changed on the way.
+    void EditAnswer(const std::string& command, std::function<void(Json&)> edit);
+    /// From now on the command is applied, but its answer waits for Behave. Frames go on meanwhile.
+    void HoldAnswer(const std::string& command);
+    /// Ends all three for that command.
+    void Behave(const std::string& command);
+    bool IsHolding() const;
+
+private:
+    // These have one handler each, which is this class's.
+    using LocalServer::AfterExchange;
+    using LocalServer::BeforeExchange;
+
+    void RunHook(const std::map<std::string, backend::ExchangeHook>& hooks, backend::Exchange& exchange) const;
+    void NoteAndHold(const backend::Exchange& exchange);
+    bool IsHeld(const backend::Exchange& exchange) const;
+};
+
+}  // namespace nestvale::test
