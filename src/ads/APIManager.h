@@ -5,7 +5,6 @@
 namespace nestvale {
 
 // SHELL
-class APIManager : public Singleton<APIManager> {
-};
+class APIManager : public Singleton<APIManager> {};
 
 }  // namespace nestvale

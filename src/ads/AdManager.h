@@ -5,7 +5,6 @@
 namespace nestvale {
 
 // SHELL
-class AdManager : public Singleton<AdManager> {
-};
+class AdManager : public Singleton<AdManager> {};
 
 }  // namespace nestvale

@@ -104,12 +104,14 @@ std::optional<Settings> ReadSettings(std::vector<std::string> arguments) {
     FillFromEnvironment(dataFolder, "data-dir");
     FillFromEnvironment(size, "size");
     FillFromEnvironment(file, "settings");
-    for (const auto& setting : DEPLOYMENT_SETTINGS) FillFromEnvironment(settings.deployment.*setting.field, setting.name);
+    for (const auto& setting : DEPLOYMENT_SETTINGS)
+        FillFromEnvironment(settings.deployment.*setting.field, setting.name);
 
     settings.dataFolder = dataFolder.empty() ? Device::GetDefaultDataFolder() : std::filesystem::absolute(dataFolder);
     if (!size.empty()) ReadSize(settings.window, size);
     std::error_code unreadable;
-    if (file.empty() && exists(settings.dataFolder / SETTINGS_FILE, unreadable)) file = settings.dataFolder / SETTINGS_FILE;
+    if (file.empty() && exists(settings.dataFolder / SETTINGS_FILE, unreadable))
+        file = settings.dataFolder / SETTINGS_FILE;
     if (!file.empty()) FillFromFile(settings.deployment, file);
     return settings;
 }

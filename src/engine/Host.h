@@ -54,6 +54,7 @@ public:
     /// At the end of the frame, destroys every object that is not kept across scenes and builds this scene, which may
     /// be the current one. Throws for a name that is not registered.
     void LoadScene(const std::string& name);
+    bool IsSceneChanging() const { return nextScene.has_value(); }
     const std::string& GetSceneName() const { return sceneName; }
 
     /// Opens the window, unless it is open. Throws when there is no display.

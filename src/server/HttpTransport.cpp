@@ -173,6 +173,11 @@ private:
 
 }  // namespace
 
+bool IsAllowed(const std::string& address) {
+    const Handle<CURLU, curl_url_cleanup> url(curl_url());
+    return url && curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK && IsSecure(url.get());
+}
+
 HttpResponse Fetch(const HttpRequest& request, std::stop_token stop) {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (started != CURLE_OK) throw std::runtime_error(curl_easy_strerror(started));

@@ -43,6 +43,8 @@ public:
 /// Blocking HTTP exchanges, for any thread. Certificates are always checked, and plain HTTP goes to loopback only.
 namespace HttpTransport {
 
+bool IsAllowed(const std::string& address);
+
 /// Throws WebFailure, also when `stop` is requested, and std::invalid_argument for an address that may not be fetched.
 /// No message holds the address.
 HttpResponse Fetch(const HttpRequest& request, std::stop_token stop = {});

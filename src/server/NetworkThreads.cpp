@@ -22,6 +22,7 @@ struct State {
     std::mutex mutex;
     std::list<Thread> threads;
     int activities = 0;
+    std::uint64_t activitiesBegun = 0;
     std::condition_variable idle;
 };
 
@@ -75,7 +76,14 @@ Activity BeginActivity() {
     State& state = GetState();
     const std::lock_guard lock(state.mutex);
     ++state.activities;
+    ++state.activitiesBegun;
     return Activity(&state, &EndActivity);
+}
+
+std::uint64_t CountActivities() {
+    State& state = GetState();
+    const std::lock_guard lock(state.mutex);
+    return state.activitiesBegun;
 }
 
 bool WaitUntilIdle(std::chrono::milliseconds limit) {

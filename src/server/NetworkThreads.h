@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -19,6 +20,8 @@ void StopAll();
 /// Held by a request or a transfer from the moment it is queued until its outcome has been handed on.
 using Activity = std::shared_ptr<void>;
 Activity BeginActivity();
+/// How many have begun since the program started.
+std::uint64_t CountActivities();
 
 /// Waits, in real time, until no Activity is left, those of dropped clients included. False when `limit` ran out first.
 bool WaitUntilIdle(std::chrono::milliseconds limit);

@@ -3,12 +3,8 @@
 #include <stdexcept>
 
 #include "ads/BugsnagManager.h"
-#include "data/ShopBirdData.h"
-#include "data/ShopItemData.h"
 #include "engine/ui/Label.h"
-#include "rules/GoalManager.h"
-#include "rules/ShopDataManager.h"
-#include "rules/SpecialOfferManager.h"
+#include "rules/RulesService.h"
 #include "shell/GameScene.h"
 #include "shell/aviary/AviaryServices.h"
 #include "shell/dialog/DialogManager.h"
@@ -36,21 +32,6 @@ class GameFailures final : public FailureReporter {
     void Notify(const std::exception& failure, const Util::UserMainProperties& user,
                 const std::map<std::string, std::string>& userProps) override {
         BugsnagManager::Notify(failure, user, userProps, {});
-    }
-};
-
-class GameRules final : public Rules {
-    void InitSpecialOffers(const Json& userOffers) override { SpecialOfferManager::GetInstance().Init(userOffers); }
-    void ClearGoalCache() override { GoalManager::GetInstance().ClearCache(); }
-
-    std::optional<std::string> FindShopBirdTitle(const std::string& birdId) const override {
-        const auto bird = ShopDataManager::GetInstance().GetBirdById(birdId);
-        return bird ? std::optional(bird->Title) : std::nullopt;
-    }
-
-    std::optional<std::string> FindShopItemName(const std::string& itemId) const override {
-        const auto item = ShopDataManager::GetInstance().GetItemById(itemId);
-        return item ? std::optional(item->Name) : std::nullopt;
     }
 };
 
@@ -96,7 +77,7 @@ void InstallGameServices() {
     Services::Install({.aviary = MakeAviaryService(),
                        .effects = MakeEffectsService(),
                        .failures = std::make_shared<GameFailures>(),
-                       .rules = std::make_shared<GameRules>(),
+                       .rules = MakeRulesService(),
                        .texts = std::make_shared<GameTexts>()});
     ui::Label::SetTextResolver(&StringsConstants::Find);
 }

@@ -1,4 +1,3 @@
-#include "shell/GlobalScene.h"
 #include "ads/APIManager.h"
 #include "ads/AdManager.h"
 #include "creature/OptimalSpineManager.h"
@@ -15,6 +14,7 @@
 #include "rules/UnlockedGoodsManager.h"
 #include "rules/WhishListManager.h"
 #include "server/HttpClientManager.h"
+#include "shell/GlobalScene.h"
 #include "shell/SoundManager.h"
 #include "shell/TutorialManager.h"
 #include "shell/dialog/DialogManager.h"

@@ -5,7 +5,6 @@
 namespace nestvale {
 
 // SHELL
-class ClanChatManager : public Singleton<ClanChatManager> {
-};
+class ClanChatManager : public Singleton<ClanChatManager> {};
 
 }  // namespace nestvale

@@ -5,7 +5,6 @@
 namespace nestvale {
 
 // SHELL
-class ClanManager : public Singleton<ClanManager> {
-};
+class ClanManager : public Singleton<ClanManager> {};
 
 }  // namespace nestvale

@@ -5,7 +5,6 @@
 namespace nestvale {
 
 // SHELL
-class FacebookManager : public Singleton<FacebookManager> {
-};
+class FacebookManager : public Singleton<FacebookManager> {};
 
 }  // namespace nestvale

@@ -5,7 +5,6 @@
 namespace nestvale {
 
 // SHELL
-class MessageLogManager : public Singleton<MessageLogManager> {
-};
+class MessageLogManager : public Singleton<MessageLogManager> {};
 
 }  // namespace nestvale

@@ -26,6 +26,7 @@ HostDriver::HostDriver(HostOptions options, std::shared_ptr<ManualClock> clock)
     : clock(PutInUse(std::move(clock))), host(std::move(options)) {}
 
 void HostDriver::Step(float seconds) {
+    if (beforeFrame) beforeFrame();
     // Rounded up, so that 60 frames are never a hair short of a second.
     clock->Advance(std::chrono::ceil<Clock::Duration>(std::chrono::duration<float>(seconds)));
     host.Step();

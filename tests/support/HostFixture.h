@@ -23,6 +23,8 @@ public:
 
     const std::shared_ptr<ManualClock> clock;
     Host host;
+    /// Runs before every frame, while the clock still stands.
+    std::function<void()> beforeFrame;
 
     /// One frame of this length.
     void Step(float seconds = FRAME_SECONDS);

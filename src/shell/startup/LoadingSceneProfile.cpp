@@ -90,7 +90,8 @@ void LoadingScene::processResources(const Json& manifest) {
 
 void LoadingScene::OnInventory(const Json& answer) {
     InventoryManager& inventory = InventoryManager::GetInstance();
-    for (const Json& bird : Util::GetList(answer, "parrots")) inventory.setCreaturesList(std::make_shared<BirdData>(bird));
+    for (const Json& bird : Util::GetList(answer, "parrots"))
+        inventory.setCreaturesList(std::make_shared<BirdData>(bird));
     for (const Json& item : Util::GetList(answer, "items")) inventory.setItemsList(std::make_shared<ItemData>(item));
     AddStoredPacks(answer);
 }

@@ -290,7 +290,8 @@ void GameDriver::WaitForNetwork() {
     }
 }
 
-void GameDriver::Expect(const Condition& condition, float longestSeconds, const std::function<std::string()>& complaint) {
+void GameDriver::Expect(const Condition& condition, float longestSeconds,
+                        const std::function<std::string()>& complaint) {
     if (!Window().RunUntil(condition, longestSeconds)) Fail(complaint());
 }
 

@@ -31,7 +31,8 @@ std::vector<Vec2> SamplePoints(const Rect& screenRect) {
     if (rect.IsEmpty()) return {};
     std::vector<Vec2> points;
     for (int x = -REACH; x <= REACH; ++x) {
-        for (int y = -REACH; y <= REACH; ++y) points.push_back(rect.Center() + rect.Size() * Vec2(x, y) / (2.0f * REACH + 1));
+        for (int y = -REACH; y <= REACH; ++y)
+            points.push_back(rect.Center() + rect.Size() * Vec2(x, y) / (2.0f * REACH + 1));
     }
     std::ranges::stable_sort(points, {}, [&](Vec2 point) { return Distance(point, rect.Center()); });
     return points;

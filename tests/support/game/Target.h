@@ -19,7 +19,8 @@ public:
     Target(const Ref<T>& handle) : object(*ui::ObjectArg(handle)) {}
     /// A path below an object, such as the button of one row.
     template <typename T>
-    Target(const Ref<T>& handle, std::string path) : path(std::move(path)), object(*ui::ObjectArg(handle)), isBelow(true) {}
+    Target(const Ref<T>& handle, std::string path)
+        : path(std::move(path)), object(*ui::ObjectArg(handle)), isBelow(true) {}
 
     /// The objects that it names and that are not hidden, in the order of the tree.
     std::vector<Ref<GameObject>> FindVisible() const;

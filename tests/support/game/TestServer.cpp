@@ -26,9 +26,7 @@ TestServer::TestServer(std::shared_ptr<ManualClock> clock)
                    .salt = SALT,
                    .clock = [clock] { return clock->UtcSeconds(); },
                    .seed = 1}) {
-    BeforeExchange([this](backend::Exchange& exchange) {
-        RunHook(beforeHooks, exchange);
-    });
+    BeforeExchange([this](backend::Exchange& exchange) { RunHook(beforeHooks, exchange); });
     AfterExchange([this](backend::Exchange& exchange) {
         RunHook(afterHooks, exchange);
         NoteAndHold(exchange);
