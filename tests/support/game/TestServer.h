@@ -37,8 +37,7 @@ public:
     /// The settings of a game that plays on this server.
     Deployment GetDeployment() const;
 
-    /// A player past the first run, at that level: the cage is clean, the gift box lies in the inventory, and the goals
-    /// of reaching a level so far are claimed.
+    /// A player past the first run, at that level: the cage is clean, and the gift box lies in the inventory.
     backend::Id CreateReadyPlayer(int level = 1);
 
     /// The exchanges of that command, oldest first, with their `params`.
