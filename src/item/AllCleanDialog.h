@@ -1,16 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/ui/Fwd.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
 
-// SHELL
+/// Celebrates a cage that has been wiped clean. Its texts are all in its layout.
 class AllCleanDialog final : public Dialog {
-public:
+private:
+    void OnAdded() override;
 };
 
 }  // namespace nestvale
