@@ -5,6 +5,10 @@
 namespace nestvale {
 
 // SHELL
-class AdManager : public Singleton<AdManager> {};
+class AdManager : public Singleton<AdManager> {
+public:
+    void InitData(bool, bool) {}
+    void SetIconTouchable(bool) {}
+};
 
 }  // namespace nestvale

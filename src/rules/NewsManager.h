@@ -8,6 +8,7 @@ namespace nestvale {
 class NewsManager : public Singleton<NewsManager> {
 public:
     void Init() {}
+    void ShowNotificationOnIcon() {}
 };
 
 }  // namespace nestvale

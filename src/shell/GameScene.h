@@ -10,6 +10,7 @@
 #include "shell/GlobalScene.h"
 #include "shell/aviary/AviaryDialogs.h"
 #include "shell/aviary/AviaryHud.h"
+#include "util/Json.h"
 
 namespace nestvale {
 
@@ -17,6 +18,8 @@ class AudioSource;
 class BaseAnimation;
 class BirdController;
 class BirdData;
+class CageData;
+class CageSync;
 class Dialog;
 struct FriendData;
 class InputController;
@@ -24,11 +27,12 @@ class ItemController;
 class ItemData;
 class Loading;
 class LoadingBlack;
+class ParticleSystem;
 class ShopItemData;
 
 /// The controller of the aviary scene, and the hub of the running game: it holds the HUD and every dialog, builds and
 /// switches the cage on screen, runs the scene's timers and reports the cage to the server. Its body is split by
-/// concern, one file in shell/aviary/ for each group below.
+/// concern, into the GameScene*.cpp files of shell/aviary/.
 class GameScene final : public GlobalScene, public AviaryDialogs, public AviaryHud {
 public:
     enum GameMode {
@@ -48,8 +52,8 @@ public:
     static inline GameMode gameMode = game_mode_interaction;
 
     /// The extents of the HUD's bars in world units; items stay between them.
-    Vec2 topBarWH{0, 0};
-    Vec2 bottomBarWH{0, 0};
+    Vec2 topBarWH{5.9f, 0.5f};
+    Vec2 bottomBarWH{6.4f, 0.3f};
     Ref<InputController> inputController;
     Ref<Dialog> lastDialog;
     Ref<Loading> loadingDialog;
@@ -104,7 +108,10 @@ public:
     void ShowGetFreeSeastarBtn();
     void HideGetFreeSeastarBtn();
     void SetChatButtonMode();
+    void EnableChatButton();
     void DisableChatButton();
+    void SetCageButtonMode();
+    void SetFriendButtonMode();
     void InitClubButtonExpBar();
     void SetClubSlider();
     void HideGoalBtn();
@@ -128,6 +135,10 @@ public:
     void initClanDialog(const std::string& clanName = {});
     void initChat();
     void InitBreedLab();
+    void RenameCage();
+    void SkipBreeding();
+    void FullScreenBtnPressed();
+    void ScreenShot();
 
     // Timers and the birds' life cycle
     bool ChangeBirdAge(const Ref<BirdController>& bird, int newAge);
@@ -140,7 +151,8 @@ public:
     int instantGrowCount = 0;
     void callSyncCage();
     void itemPositionUpdate();
-    /// Sends a last cage sync and gives it two seconds to arrive; the step before every quit and restart.
+    /// The step before every quit, restart and change of account: stores the balances, sends a last cage sync and gives
+    /// it two seconds to arrive. After it the scene's timers and posted steps are gone, and a second call does nothing.
     void SendLastSync();
 
     // The linked account
@@ -148,8 +160,102 @@ public:
     void GooglePlusSignOut();
 
 private:
+    struct CageSwitch;
+
+    // GameScene.cpp
+    void OnAdded() override;
     void Start() override;
     void Update() override;
+    void SetUp();
+    void AddAudioSources();
+    void ConnectServices();
+    void GreetPlayer();
+
+    // GameSceneHud.cpp, GameSceneButtons.cpp and GameSceneTools.cpp
+    void initUI();
+    void ShowCageLabels(const CageData& cage);
+    void ArrangeHudForView();
+    void UpdateShopBadge();
+    void DisableShopBtn();
+    void EnableShopBtn();
+    void StepFullScreenFade();
+    void FullScreenTweenComplete();
+    void BindButtons();
+    void OfferFreeFeathers();
+    void BindTools();
+    void onHandChange();
+    void onBirdChange();
+    void onItemChange();
+    void onCleanChange();
+    void ChooseTool(const Ref<ui::Toggle>& toggle, GameMode tool, const std::string* refusalAtFriends = nullptr);
+
+    // GameSceneCage.cpp, GameSceneRegistry.cpp and GameSceneTheme.cpp
+    void initCage(bool initBirds);
+    void InitItems();
+    void InitBirds();
+    Ref<BirdController> BuildBird(const std::shared_ptr<BirdData>& data);
+    static void DestroyBird(BirdController& bird);
+    void RegisterItem(const Ref<GameObject>& itemObject);
+    void RemoveItem(const Ref<GameObject>& itemObject);
+    void AddDirts();
+    void RemoveDirts();
+    void setBackground(const std::string& backgroundId);
+    void DownloadTheme(const std::shared_ptr<ShopItemData>& theme, const Json& answer);
+    void BgDownloadComplete(const std::string& backgroundId);
+
+    // GameSceneSwitch.cpp
+    void FetchOwnCage();
+    void OnOwnCageInfo(const Json& answer);
+    void FetchFriendCage();
+    void OnFriendCageInfo(const Json& answer);
+    void EnterOwnCage();
+    void EnterFriendCage();
+    void LoadCageResources(Global::ViewMode viewMode);
+    void DataLoadingSuccess();
+
+    // GameSceneTimers.cpp and GameSceneLifeCycle.cpp
+    void StartTimers();
+    void initHungerTimer();
+    void UpdateStats();
+    void eggTimerComplete();
+    void breedPeriodTimerCompliate();
+    void wishTimerComplete();
+    void StartOfferCountdown();
+    void offerTimerComplete();
+    void CountSpecialBreedDown();
+    void ShowSpecialBreedTime();
+    void CountAgeChangeTimeSeconds();
+    void CountBreedTimesDown();
+    void ShowBreedNotification(BirdData& a, BirdData& b);
+    void GrowUp(const Ref<BirdController>& bird);
+    bool IsHatching(const Ref<BirdController>& bird) const;
+
+    // GameSceneAccount.cpp
+    void OnSignedIn(bool success);
+    void GooglePlusAPIResponse(const Json& json);
+    void RestoreLinkedGame(const std::string& restoringUserId);
+    void GetAdvertisingId();
+
+    bool firstUpdate = true;
+    /// Since the birds were last sorted by depth.
+    float secondsPast = 0;
+    bool enableShopBtn = true;
+    /// The HUD is faded out; a fade in either direction is running.
+    bool isFullScreen = false;
+    bool setFullScreen = false;
+    /// Whether the player asked for the sign-in that is under way.
+    bool showGoogleAuthToast = false;
+    bool isLastSyncSent = false;
+
+    /// The places of three buttons in the player's own aviary.
+    Vec2 breedBtnPosition{0, 0}, cageBtnPosition{0, 0}, friendBtnPosition{0, 0};
+    Ref<ui::Toggle> currentToggle;
+    Ref<ParticleSystem> currentCleanParticle;
+    /// Eggs that still shake, though their records already say "teen".
+    std::vector<Ref<BirdController>> hatchingEggs;
+    Ref<CageSync> cageSync;
+    /// The latest switch. Replacing it silences the answers that are on their way to the one before.
+    std::shared_ptr<CageSwitch> cageSwitch;
 };
 
 }  // namespace nestvale

@@ -5,6 +5,9 @@
 namespace nestvale {
 
 // SHELL
-class MessageLogManager : public Singleton<MessageLogManager> {};
+class MessageLogManager : public Singleton<MessageLogManager> {
+public:
+    void GetInboxMessages() {}
+};
 
 }  // namespace nestvale

@@ -12,11 +12,12 @@ struct AviaryHud {
     Ref<ui::Label> coinsLabel, feathersLabel, expValueLabel, userLevelLabel, cageNameLabel, birdCountLabel, friendName;
     Ref<ui::Label> shopText, specialOfferTimeLbl, specialBreedTimeLbl, clubLevelLabel, clubProgressBarValue;
     Ref<ui::ProgressBar> expProgressBar, hungerProgressBar, happyProgressBar, clubProgressBar;
+    Ref<ui::Sprite> shopIcon, clubIcon;
     Ref<ui::Toggle> handToggle, birdToggle, itemToggle, cleanToggle;
 
     Ref<ui::Button> shopBtn, breedLabBtn, cagesBtn, friendsBtn, chatRoomButton, chatButton;
     Ref<ui::Button> specialOfferBtn, getFreeFeatherBtn, settingsBtn, birdListBtn, newsBtn, fullScreenBtn;
-    Ref<ui::Button> cageViewButton, screenShotBtn, skipBreedingBtn;
+    Ref<ui::Button> cageNameBtn, screenShotBtn, skipBreedingBtn;
 
     /// The badges; shown and hidden with SetActive.
     Ref<GameObject> breedInfoSprite, newsInfoBg, shopInfoSprite, clubInfoSprite, notificationImage;

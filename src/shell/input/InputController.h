@@ -22,6 +22,8 @@ public:
     /// Seconds that a finger must rest.
     static constexpr float LONG_TOUCH_TIME = 1.0f;
 
+    static constexpr const char* UI_ROOT = "UI Root (2D)";
+
     static inline Ref<InputController> instance;
     /// Set in the background, and after a long absence until the cage is reloaded. Network threads read it.
     static inline std::atomic<bool> gamePaused = false;
@@ -55,10 +57,11 @@ private:
 
     void DispatchTouch(const Touch& touch);
     void TouchDialogLayer(const Touch& touch, Dialog& openDialog);
+    bool IsOnDialog(Vec2 screenPoint) const;
     void MoveCleanParticles(const Touch& touch);
     void TouchCage(const Touch& touch);
     void SendTouchEvents(TouchPhase phase);
-    void ApplyToolRules(const Ref<Collider>& hit);
+    void ApplyToolRules(const Ref<Collider>& hit, TouchPhase phase);
     void CheckLongTouch(const Ref<Collider>& hit);
     void ReleaseDragTarget();
     void Send(const Ref<Collider>& collider, void (TouchReceiver::*message)(InputData&));
@@ -69,6 +72,8 @@ private:
     /// When the finger came to rest, in the host's time.
     double touchTime = 0;
     bool longPressDetected = false;
+    /// The gesture began on a dialog or beside it, so that its rest is not meant for the cage.
+    bool beganOnDialogLayer = false;
     InputData inputData;
     bool isLogSent = false;
 };

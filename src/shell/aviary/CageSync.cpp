@@ -1,0 +1,153 @@
+#include "shell/aviary/CageSync.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "creature/BirdController.h"
+#include "data/BirdData.h"
+#include "data/DataManager.h"
+#include "data/GiftData.h"
+#include "data/ItemData.h"
+#include "data/PreferenceManager.h"
+#include "engine/GameObject.h"
+#include "engine/Guard.h"
+#include "engine/Screen.h"
+#include "item/ItemController.h"
+#include "rules/ActionManager.h"
+#include "server/HttpClientManager.h"
+#include "shell/ReportFailure.h"
+#include "util/Global.h"
+
+namespace nestvale {
+namespace {
+
+using Amounts = CageSync::Amounts;
+
+/// In the order of the fields of CageSyncAmounts.
+constexpr std::array COUNTERS{&ActionManager::instantGrowFeather, &ActionManager::breedSpeedUpFeather,
+                              &ActionManager::eggHatchFeather,    &ActionManager::rouletteSpin,
+                              &ActionManager::sendingMoney,       &ActionManager::sendingExp,
+                              &ActionManager::sendingFeather};
+
+Amounts Combine(Amounts left, const Amounts& right, auto operation) {
+    std::ranges::transform(left, right, left.begin(), operation);
+    return left;
+}
+
+Amounts operator+(const Amounts& left, const Amounts& right) {
+    return Combine(left, right, std::plus());
+}
+
+Amounts operator-(const Amounts& left, const Amounts& right) {
+    return Combine(left, right, std::minus());
+}
+
+Amounts GetPending() {
+    Amounts pending;
+    std::ranges::transform(COUNTERS, pending.begin(), [](auto counter) { return *ActionManager::instanse.*counter; });
+    return pending;
+}
+
+void SetPending(const Amounts& pending) {
+    for (std::size_t i = 0; i < COUNTERS.size(); ++i) *ActionManager::instanse.*COUNTERS[i] = pending[i];
+}
+
+std::string DescribePosition(const ItemController& item) {
+    const ItemData& data = *item.itemData;
+    // Pixels less world units: the form in which the server's stored positions are.
+    const Vec2 corner = Vec2(data.x, data.y) - item.GetSpriteSize() / 2.0f;
+    return fmt::format("dir:{},x:{},y:{},onOff:{},flip:{},zoom:{:.7g}", item.isFlipped ? 1 : 0,
+                       static_cast<int>(corner.x / Screen::WIDTH * ItemData::REFERENCE_WIDTH),
+                       static_cast<int>(corner.y / Screen::HEIGHT * ItemData::REFERENCE_HEIGHT),
+                       data.onOff ? "True" : "False", data.isFlipped, data.zoomValue);
+}
+
+Json ListFeeders() {
+    Json feeders;
+    for (const Ref<GameObject>& object : DataManager::GetInstanse().itemObjects) {
+        const ItemData& item = *object->GetComponent<ItemController>()->itemData;
+        if (item.isFeed) feeders.push_back({{"user_item_id", item.userItemId}, {"value", item.currentFullness}});
+    }
+    return feeders;
+}
+
+Json ListBirds() {
+    Json birds;
+    for (const Ref<BirdController>& controller : DataManager::GetInstanse().birdObjects) {
+        const BirdData& bird = *controller->birdData;
+        birds.push_back({{"user_parrot_id", bird.userBirdId},
+                         {"happiness", bird.happy},
+                         {"hunger", bird.hunger},
+                         {"stage", bird.getAgeAsString().value_or("")},
+                         {"can_breed", bird.canBreed ? 1 : 0}});
+    }
+    return birds;
+}
+
+Json ListExpiredGifts() {
+    Json expired;
+    for (const auto& [giftBox, gifts] : DataManager::User().giftsList) {
+        for (const auto& gift : gifts) {
+            if (gift->ExpireTime == 0) expired.push_back(gift->Id);
+        }
+    }
+    return expired;
+}
+
+}  // namespace
+
+void CageSync::SendItemPositions() {
+    if (Global::currentViewMode == Global::viewModeFriend) return;
+
+    Json moved;
+    for (const Ref<GameObject>& object : DataManager::GetInstanse().itemObjects) {
+        Guard("Reading an item's position", [&] {
+            ItemController& item = *object->GetComponent<ItemController>();
+            if (!std::exchange(item.isPositionChanged, false)) return;
+            moved.push_back({{"position", DescribePosition(item)},
+                             {"user_item_id", item.itemData->userItemId},
+                             {"user_cage_id", item.itemData->userCageId}});
+        });
+    }
+    if (!moved.empty()) HttpClientManager::GetInstance().SetItmesPosition(Util::ToJsonText(moved));
+}
+
+void CageSync::Send() {
+    ReportAnyFailure([this] {
+        SendAmounts(GetPending() - unanswered);
+        failed = {};
+    });
+}
+
+void CageSync::SendLast() {
+    ReportAnyFailure([this] { SendAmounts(GetPending() - unanswered - failed); });
+}
+
+void CageSync::SendAmounts(const Amounts& amounts) {
+    const auto [grow, speedUp, hatch, spins, money, exp, feathers] = amounts;
+    const Json feeders = ListFeeders(), birds = ListBirds(), expiredGifts = ListExpiredGifts();
+    if (feeders.empty() && birds.empty() && expiredGifts.empty() && !money && !exp && !feathers) return;
+
+    const Request request = NewRequest(this, [this, amounts] { OnAnswered(amounts); });
+    // Not onError, which would displace the default alert and is silent in the background.
+    request->onCompleted += OnMainThread(this, [this, amounts](bool answered) {
+        if (!answered) OnFailed(amounts);
+    });
+    HttpClientManager::GetInstance().SyncCage({grow, speedUp, hatch, spins, money, exp, feathers}, feeders, birds,
+                                              expiredGifts, request);
+    unanswered = unanswered + amounts;
+}
+
+void CageSync::OnAnswered(const Amounts& amounts) {
+    unanswered = unanswered - amounts;
+    SetPending(GetPending() - amounts);
+    PreferenceManager::getInstance().saveUserData(true, true, true);
+}
+
+void CageSync::OnFailed(const Amounts& amounts) {
+    unanswered = unanswered - amounts;
+    failed = failed + amounts;
+}
+
+}  // namespace nestvale
