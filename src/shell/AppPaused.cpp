@@ -1,12 +1,12 @@
 #include "shell/AppPaused.h"
 
+#include <fmt/format.h>
+
 #include "data/DbAdapter.h"
 #include "data/PreferenceManager.h"
 #include "engine/Host.h"
 #include "shell/GameScene.h"
 #include "util/Util.h"
-
-#include <fmt/format.h>
 
 namespace nestvale {
 namespace {

@@ -1,7 +1,6 @@
 #include "shell/aviary/CageSync.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include "creature/BirdController.h"

@@ -7,8 +7,8 @@
 namespace nestvale {
 
 /// Reports the cage on screen to the server: where its items stand, how its birds and feeders are, and what the player
-/// has earned and spent since the last report. An amount travels in one unanswered sync at most, and stops being pending
-/// when that sync is answered.
+/// has earned and spent since the last report. An amount travels in one unanswered sync at most, and stops being
+/// pending when that sync is answered.
 class CageSync final : public Component {
 public:
     /// Those of the items that were moved since the last call; nothing in a friend's cage.

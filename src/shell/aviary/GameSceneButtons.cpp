@@ -129,7 +129,8 @@ void GameScene::initChat() {
     } else {
         chatScript->Close();
     }
-    for (const Ref<ui::Button>& covered : {settingsBtn, birdListBtn, newsBtn, fullScreenBtn}) covered->SetEnabled(!opens);
+    for (const Ref<ui::Button>& covered : {settingsBtn, birdListBtn, newsBtn, fullScreenBtn})
+        covered->SetEnabled(!opens);
 }
 
 void GameScene::InitBreedLab() {

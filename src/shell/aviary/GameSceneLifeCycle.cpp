@@ -111,7 +111,8 @@ void GameScene::EggHatched(const Ref<BirdController>& egg) {
     if (eggDialogScript->IsOpen) eggDialogScript->Hide();
 
     const std::shared_ptr<BirdData> data = egg->birdData->clone();
-    data->ageChangeTimeSeconds = static_cast<int>(std::max<std::int64_t>(data->teenPeriod / MILLISECONDS_PER_SECOND, 1));
+    data->ageChangeTimeSeconds =
+        static_cast<int>(std::max<std::int64_t>(data->teenPeriod / MILLISECONDS_PER_SECOND, 1));
     data->updatedAtMillis = Util::GetUnixTimestamp();
     RemoveBird(egg);
     AddBirdByData(data);

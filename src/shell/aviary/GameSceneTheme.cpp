@@ -1,5 +1,7 @@
 // The cage's background and its music, and a change of theme.
 
+#include <filesystem>
+
 #include "animation/SpineAnimationController.h"
 #include "data/CageData.h"
 #include "data/DataManager.h"
@@ -20,8 +22,6 @@
 #include "shell/SoundManager.h"
 #include "shell/aviary/BrokenPack.h"
 #include "shell/dialog/DialogManager.h"
-
-#include <filesystem>
 
 namespace nestvale {
 namespace {

@@ -60,7 +60,8 @@ void GameScene::CreateCleanParticles(Vec2 screenPosition) {
 }
 
 void GameScene::UpdateCleanParticles(Vec2 screenPosition) {
-    if (currentCleanParticle) currentCleanParticle->GetObject().SetPosition(Camera::Main().ScreenToWorld(screenPosition));
+    if (currentCleanParticle)
+        currentCleanParticle->GetObject().SetPosition(Camera::Main().ScreenToWorld(screenPosition));
 }
 
 void GameScene::RemoveCleanParticles() {

@@ -229,7 +229,8 @@ void InputController::ReleaseDragTarget() {
 
 void InputController::Send(const Ref<Collider>& collider, void (TouchReceiver::*message)(InputData&)) {
     if (!collider) return;
-    collider->GetObject().ForEachComponent<TouchReceiver>([&](TouchReceiver& receiver) { (receiver.*message)(inputData); });
+    collider->GetObject().ForEachComponent<TouchReceiver>(
+        [&](TouchReceiver& receiver) { (receiver.*message)(inputData); });
 }
 
 }  // namespace nestvale
