@@ -22,8 +22,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A timer completes once more than its length has passed, so a frame of exactly a second would halve its pace.
-constexpr float LONG_FRAME_SECONDS = 1.0001f;
 constexpr float START_SECONDS = 60;
 constexpr auto LONGEST_NETWORK_WAIT = 60s;
 

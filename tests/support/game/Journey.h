@@ -6,6 +6,7 @@
 #include "shell/dialog/LayoutManager.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/GameDriver.h"
+#include "support/game/SecondPlayer.h"
 #include "support/game/TestServer.h"
 
 namespace nestvale::test {
@@ -14,8 +15,10 @@ using namespace std::chrono_literals;
 
 /// The server of a journey; a base, so that it outlives the game.
 struct JourneyWorld {
-    const std::shared_ptr<ManualClock> worldClock = std::make_shared<ManualClock>();
-    TestServer server{worldClock};
+    JourneyWorld();
+
+    const std::shared_ptr<ManualClock> worldClock;
+    TestServer server;
 };
 
 /// A test that plays the whole game against the real local server; see docs/testing.md.

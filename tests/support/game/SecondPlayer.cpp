@@ -1,0 +1,154 @@
+#include "support/game/SecondPlayer.h"
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/Random.h"
+#include "support/game/GameDriver.h"
+
+namespace nestvale::test {
+
+namespace {
+
+/// Tells a child what it is; its orders come on its standard input.
+constexpr const char* CHILD_VARIABLE = "NESTVALE_SECOND_PLAYER";
+
+void Send(int channel, const Json& message) {
+    const std::string line = message.dump() + "\n";
+    send(channel, line.data(), line.size(), MSG_NOSIGNAL);
+}
+
+/// None once the other side has gone.
+std::optional<Json> Receive(int channel) {
+    std::string line;
+    for (char letter = 0; read(channel, &letter, 1) == 1; line += letter) {
+        if (letter == '\n') return Json::parse(line);
+    }
+    return std::nullopt;
+}
+
+// Each run of the program lies at another address, but its functions keep their distances.
+
+template <typename Function>
+std::intptr_t OffsetOf(Function function) {
+    return reinterpret_cast<std::intptr_t>(function) - reinterpret_cast<std::intptr_t>(&Send);
+}
+
+template <typename Function>
+Function FunctionAt(std::intptr_t offset) {
+    return reinterpret_cast<Function>(reinterpret_cast<std::intptr_t>(&Send) + offset);
+}
+
+void CatchUp(GameDriver& game, std::int64_t utcMilliseconds) {
+    const auto lag = [&] { return static_cast<float>(utcMilliseconds - game.clock->UtcMilliseconds()) / 1000; };
+    while (lag() > 0 && game.IsRunning()) game.Window().Step(std::min(lag(), GameDriver::LONG_FRAME_SECONDS));
+    if (lag() > 0) game.clock->AdvanceSeconds(lag());
+}
+
+void CarryOut(const Json& order, GameDriver& game) {
+    CatchUp(game, order.at("time"));
+    if (order.contains("player")) {
+        game.deployment = {.gameHost = order.at("server"), .signingSalt = order.at("salt")};
+        Random::Seed(order.at("player"));
+        game.RememberPlayer(order.at("player"));
+        game.Reopen();
+    } else if (order.contains("text")) {
+        FunctionAt<SecondPlayer::StepWithText>(order.at("step"))(game, order.at("text"));
+    } else {
+        FunctionAt<SecondPlayer::Step>(order.at("step"))(game);
+    }
+    game.Settle();
+}
+
+void FollowOrders() {
+    GameDriver game(std::make_shared<ManualClock>(), {});
+    while (const std::optional<Json> order = Receive(STDIN_FILENO)) {
+        try {
+            CarryOut(*order, game);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << "The second player: " << failure.what();
+        }
+        std::fflush(stdout);
+        Send(STDIN_FILENO, {{"time", game.clock->UtcMilliseconds()}, {"failed", testing::Test::HasFailure()}});
+    }
+}
+
+pid_t SpawnChild(int itsChannel) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string program = "/proc/self/exe";
+    std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+    std::string brief = "--gtest_brief=1";
+    char* arguments[] = {program.data(), filter.data(), brief.data(), nullptr};
+
+    std::string marker = std::string(CHILD_VARIABLE) + "=1";
+    std::vector<char*> variables = {marker.data()};
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("GTEST_")) variables.push_back(*variable);
+    }
+    variables.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, itsChannel, STDIN_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+    pid_t child = 0;
+    const int error = posix_spawn(&child, program.c_str(), &files, nullptr, arguments, variables.data());
+    posix_spawn_file_actions_destroy(&files);
+    return error == 0 ? child : 0;
+}
+
+}  // namespace
+
+SecondPlayer::SecondPlayer(GameDriver& first, std::int64_t playerId) : first(first) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("No channel to a second player");
+    channel = ends[0];
+    child = SpawnChild(ends[1]);
+    close(ends[1]);
+    Order({{"player", playerId}, {"server", first.deployment.gameHost}, {"salt", first.deployment.signingSalt}});
+}
+
+SecondPlayer::~SecondPlayer() {
+    Dismiss();
+}
+
+void SecondPlayer::Do(Step step) {
+    Order({{"step", OffsetOf(step)}});
+}
+
+void SecondPlayer::Do(StepWithText step, const std::string& text) {
+    Order({{"step", OffsetOf(step)}, {"text", text}});
+}
+
+void SecondPlayer::Order(Json order) {
+    first.Settle();
+    order["time"] = first.clock->UtcMilliseconds();
+    Send(channel, order);
+    const std::optional<Json> report = Receive(channel);
+    if (!report || report->at("failed").get<bool>()) {
+        Dismiss();
+        throw std::runtime_error(report ? "The second player's step failed" : "The second player's process is gone");
+    }
+    CatchUp(first, report->at("time"));
+}
+
+void SecondPlayer::Dismiss() {
+    if (channel >= 0) close(std::exchange(channel, -1));
+    if (child > 0) waitpid(std::exchange(child, 0), nullptr, 0);
+}
+
+void SecondPlayer::TakeOverChildProcess() {
+    if (!std::getenv(CHILD_VARIABLE)) return;
+    FollowOrders();
+    std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace nestvale::test
