@@ -1,9 +1,8 @@
-#include "app/Application.h"
-
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
+#include "app/Application.h"
 #include "app/ReadSettings.h"
 #include "engine/Files.h"
 #include "support/game/GameDriver.h"
@@ -19,11 +18,13 @@ auto FailsWith(const std::string& part) {
 
 TEST(ReadSettings, TheCommandLineBeatsTheEnvironmentWhichBeatsTheFile) {
     const TempDataFolder folder;
-    Files::WriteAtomically(folder.GetPath() / "nestvale.ini",
-                           "# a remark\nserver = \"https://file\"\nad-server = https://file\nsalt = \"from the file\"\n");
+    Files::WriteAtomically(
+        folder.GetPath() / "nestvale.ini",
+        "# a remark\nserver = \"https://file\"\nad-server = https://file\nsalt = \"from the file\"\n");
     setenv("NESTVALE_SERVER", "https://environment", 1);
     setenv("NESTVALE_AD_SERVER", "https://environment", 1);
-    const auto settings = ReadSettings({"--data-dir", folder.GetPath(), "--server", "https://line", "--size", "800x450"});
+    const auto settings =
+        ReadSettings({"--data-dir", folder.GetPath(), "--server", "https://line", "--size", "800x450"});
     unsetenv("NESTVALE_SERVER");
     unsetenv("NESTVALE_AD_SERVER");
 

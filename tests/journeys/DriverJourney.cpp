@@ -2,9 +2,9 @@
 
 #include "data/DataManager.h"
 #include "data/UserData.h"
+#include "engine/ui/Widgets.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/DialogManager.h"
-#include "engine/ui/Widgets.h"
 #include "support/game/Journey.h"
 
 namespace nestvale::test {

@@ -1,8 +1,7 @@
-#include "shell/dialog/Dialog.h"
-
 #include "engine/ui/Widgets.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/AlertDialog.h"
+#include "shell/dialog/Dialog.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/HelpDialog.h"
 #include "shell/dialog/Loading.h"
@@ -49,9 +48,12 @@ TEST_F(DialogBase, TheVariantFollowsTheScreenSize) {
         std::vector<std::string> variants;
         std::string chosen;
     } cases[] = {
-        {6.8f, {"Small", "Medium", "Large"}, "Small"}, {7.5f, {"Small", "Medium", "Large"}, "Medium"},
-        {7.5f, {"Small", "Large"}, "Large"},           {8.9f, {"Small", "Medium", "Large"}, "Small"},
-        {10, {"Small", "Medium", "Large"}, "Medium"},  {10, {"Medium", "Large"}, "Large"},
+        {6.8f, {"Small", "Medium", "Large"}, "Small"},
+        {7.5f, {"Small", "Medium", "Large"}, "Medium"},
+        {7.5f, {"Small", "Large"}, "Large"},
+        {8.9f, {"Small", "Medium", "Large"}, "Small"},
+        {10, {"Small", "Medium", "Large"}, "Medium"},
+        {10, {"Medium", "Large"}, "Large"},
         {10, {"Small"}, "Small"},
     };
     for (const auto& [inches, variants, chosen] : cases) {
@@ -90,7 +92,8 @@ protected:
 TEST_F(SharedDialogs, EachAlertBeginsFromAFreshLook) {
     const AlertDialog& alert = *GameScene::instance->alertDialogScript;
     int clicks = 0;
-    Manager().ShowAlertDialog({.okLblText = "Yes", .cancelLblText = "No", .okBtnClick = Unowned([&] { ++clicks; }), .greenCancel = true});
+    Manager().ShowAlertDialog(
+        {.okLblText = "Yes", .cancelLblText = "No", .okBtnClick = Unowned([&] { ++clicks; }), .greenCancel = true});
     EXPECT_EQ(alert.cancelButton->GetSprite(), "btn_green_normal");
     Tap("Alert Dialog/Ok");
     EXPECT_EQ(clicks, 1);
@@ -144,7 +147,8 @@ TEST_F(SharedDialogs, TheBlackScreenChangesItsTextAndGrowsItsDots) {
     std::vector<std::string> texts;
     while (texts.size() < 11) {
         dots.insert(screen.dotLabel->GetText());
-        if (texts.empty() || texts.back() != screen.loadingLabel->GetText()) texts.push_back(screen.loadingLabel->GetText());
+        if (texts.empty() || texts.back() != screen.loadingLabel->GetText())
+            texts.push_back(screen.loadingLabel->GetText());
         Window().Step(0.25f);
     }
 

@@ -1,8 +1,7 @@
-#include "shell/SoundManager.h"
-
 #include "data/PreferenceManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Resources.h"
+#include "shell/SoundManager.h"
 #include "support/HostFixture.h"
 
 namespace nestvale::test {
@@ -12,7 +11,9 @@ class Sound : public HostFixture {
 protected:
     ~Sound() override { SoundManager::ClearInstance(); }
 
-    static std::string Pack(const std::string& name) { return Resources::GetShareFolder() / "content/files/packs" / name; }
+    static std::string Pack(const std::string& name) {
+        return Resources::GetShareFolder() / "content/files/packs" / name;
+    }
     static Ref<AudioSource> NewSource() { return GameObject::Create()->AddComponent<AudioSource>(); }
 
     Ref<AudioSource> AddBird(const std::string& id, const std::string& specie) {

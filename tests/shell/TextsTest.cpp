@@ -37,7 +37,8 @@ TEST_F(LanguageTexts, TheFirstAnswerFillsTheLookups) {
 
 TEST_F(LanguageTexts, AMalformedSectionKeepsThoseBeforeIt) {
     const ExpectedErrors malformed;
-    const auto texts = Load(R"({"items": {"item_name_1": "Percha"}, "themes": 7, "string_constants": {"quit": "Salir"}})");
+    const auto texts =
+        Load(R"({"items": {"item_name_1": "Percha"}, "themes": 7, "string_constants": {"quit": "Salir"}})");
 
     EXPECT_GE(malformed.Count(), 1);
     EXPECT_EQ(texts->GetItemNameById("1"), "Percha");

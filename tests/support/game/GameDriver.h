@@ -26,8 +26,8 @@ public:
 
     /// How long, in game time, a step waits for what it needs.
     static constexpr float PATIENCE_SECONDS = 5;
-/// A timer completes once more than its length has passed, so a frame of exactly a second would halve its pace.
-static constexpr float LONG_FRAME_SECONDS = 1.0001f;
+    /// A timer completes once more than its length has passed, so a frame of exactly a second would halve its pace.
+    static constexpr float LONG_FRAME_SECONDS = 1.0001f;
 
     GameDriver(std::shared_ptr<ManualClock> clock, Deployment deployment);
     virtual ~GameDriver();
