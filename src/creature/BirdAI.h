@@ -5,6 +5,7 @@
 
 #include "creature/BirdController.h"
 #include "engine/Component.h"
+#include "engine/Ease.h"
 #include "shell/input/TouchReceiver.h"
 
 namespace nestvale {
@@ -102,14 +103,15 @@ protected:
     /// Ends a meal or a stay on the finger and turns to the point. Returns where the object must go for its feet to
     /// be there.
     Vec2 SetOffFor(Vec2 point);
+    /// `speed` is in world units a second.
+    void WalkTo(float targetX, float speed, Ease ease, Action onActionCompleted);
 
     bool walkingBird = false;
-    /// The walk under way, which ends when the bird takes another pose.
-    Ref<Tween> walk;
 
 private:
     void StopWalking();
     void SitOnFinger();
+    void Leave();
     void PositionCompleteListenerFree();
     void PositionCompleteListenerEat();
     void SetPositionCompleteListenerBirdHouse();
@@ -119,6 +121,8 @@ private:
     Ref<GameScene> gameScene;
     std::shared_ptr<Timer> timerFeeder;
     std::shared_ptr<Timer> timerFinger;
+    /// The walk under way, which ends when the bird takes another pose.
+    Ref<Tween> walk;
     float hungerDecreaseTimeStep = 0;
     float happyDecreaseTimeStep = 0;
     /// The seconds field of the clock at the last touch.

@@ -1,0 +1,147 @@
+#include "creature/AnimatedBird.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <pugixml.hpp>
+
+#include "engine/Random.h"
+#include "rules/BreedManager.h"
+#include "util/Global.h"
+#include "util/Text.h"
+
+namespace nestvale {
+namespace {
+
+constexpr int SORTING_ORDER = 2;
+constexpr float TEEN_SCALE = 0.7f;
+
+/// A named move, and where a bird keeps its key frames.
+struct Move {
+    std::string_view name;
+    KeyFramePtr BirdController::*start;
+    KeyFramePtr BirdController::*loop;
+    KeyFramePtr BirdController::*end;
+};
+
+using Bird = BirdController;
+constexpr Move MOVES[] = {
+    {BaseAnimation::ANIM_NAME_WALK, &Bird::walkKeyFrameStart, &Bird::walkKeyFrameLoop, &Bird::walkKeyFrameEnd},
+    {BaseAnimation::ANIM_NAME_FINGER, &Bird::fingerKeyFrameStart, &Bird::fingerKeyFrameLoop, &Bird::fingerKeyFrameEnd},
+    {BaseAnimation::ANIM_NAME_FLY, &Bird::flyKeyFrameStart, &Bird::flyKeyFrameLoop, &Bird::flyKeyFrameEnd},
+    {BaseAnimation::ANIM_NAME_STAND, &Bird::standKeyFrameStart, &Bird::standKeyFrameLoop, &Bird::standKeyFrameEnd},
+    {BaseAnimation::ANIM_NAME_EAT, &Bird::eatKeyFrameStart, &Bird::eatKeyFrameLoop, &Bird::eatKeyFrameEnd},
+};
+
+const Move* FindMove(std::string_view name) {
+    const auto found = std::ranges::find(MOVES, name, &Move::name);
+    return found == std::end(MOVES) ? nullptr : found;
+}
+
+std::string Attribute(const pugi::xml_node& element, const char* name) {
+    const pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute) throw std::runtime_error(std::string("<") + element.name() + "> has no " + name);
+    return attribute.value();
+}
+
+}  // namespace
+
+void AnimatedBird::setOffset(const pugi::xml_node& root) {
+    const Vec2 pixels(Util::ParseFloat(Attribute(root, "footX")), Util::ParseFloat(Attribute(root, "footY")));
+    footOffset = pixels / Global::pixelsToUnits;
+}
+
+void AnimatedBird::addKeyframe(const std::vector<pugi::xml_node>& keyframes) {
+    for (const pugi::xml_node& element : keyframes) {
+        const std::string name = Attribute(element, "name");
+        if (const Move* const move = FindMove(name)) {
+            for (const auto keyFrame : {move->start, move->loop, move->end}) {
+                this->*keyFrame = std::make_shared<KeyFrame>();
+            }
+            addBasicKeyframe(element, this->*move->start, this->*move->end, this->*move->loop, name);
+        } else if (name == ANIM_NAME_RANDOM) {
+            AddRandomMove(element);
+        }
+    }
+}
+
+void AnimatedBird::addBasicKeyframe(const pugi::xml_node& element, const KeyFramePtr& start, const KeyFramePtr& end,
+                                    const KeyFramePtr& loop, const std::string& name) {
+    const auto read = [&](KeyFrame& keyFrame, const char* attribute) {
+        keyFrame.mIndex = std::min(Util::ParseInt(Attribute(element, attribute)), GetFrameCount() - 1);
+        keyFrame.mFrameName = name + attribute;
+    };
+    read(*start, "start");
+    read(*end, "end");
+    addKeyFrame(start);
+    addKeyFrame(end);
+    if (!element.attribute("loop")) return;
+
+    read(*loop, "loop");
+    if (Attribute(element, "loop") != Attribute(element, "start")) addKeyFrame(loop);
+    end->frameSettings = FrameSettings{loop, Util::ParseFloat(element.attribute("delay").as_string("0"))};
+    end->startAnimation += Bind(this, &AnimatedBird::onStartAnimation);
+}
+
+void AnimatedBird::AddRandomMove(const pugi::xml_node& element) {
+    const std::string label = "rand" + std::to_string(Util::ParseInt(Attribute(element, "index")));
+    const auto start = std::make_shared<KeyFrame>(Util::ParseInt(Attribute(element, "start")), label);
+    const auto end = std::make_shared<KeyFrame>(Util::ParseInt(Attribute(element, "end")), label,
+                                                Bind(this, &AnimatedBird::CurFrameComplete));
+    randomKeyFrames.push_back(start);
+    addKeyFrame(start);
+    addKeyFrame(end);
+}
+
+void AnimatedBird::initSettings() {
+    AnimationController::initSettings();
+    if (sRenderer) sRenderer->sortingOrder = SORTING_ORDER;
+}
+
+void AnimatedBird::Start() {
+    if (birdData->age != BirdData::teenage) return;
+    GetObject().SetLocalScale({std::copysign(TEEN_SCALE, GetObject().GetLocalScale().x), TEEN_SCALE});
+}
+
+Vec2 AnimatedBird::GetDrawnSize() const {
+    return sRenderer ? sRenderer->GetBounds().Size() : Vec2(0);
+}
+
+float AnimatedBird::getX() const {
+    return GetObject().GetPosition().x + (footOffset.x - GetDrawnSize().x / 2) * GetObject().GetLocalScale().x;
+}
+
+float AnimatedBird::getY() const {
+    return GetObject().GetPosition().y + footOffset.y - GetDrawnSize().y / 2;
+}
+
+void AnimatedBird::gotoAndPlay(const std::string& animationName) {
+    const Move* const move = FindMove(animationName);
+    BeginMove(move ? this->*move->start : nullptr);
+}
+
+void AnimatedBird::PlayRandomMove() {
+    BeginMove(HasRandomMoves() ? Random::Pick(randomKeyFrames) : standKeyFrameStart);
+}
+
+void AnimatedBird::BeginMove(const KeyFramePtr& start) {
+    pause(0);  // the hold of the move before would freeze this one, in mid-air too
+    gotoAndPlay(start ? start->mIndex : 0);
+}
+
+void AnimatedBird::onStartAnimation(AnimationController&, const KeyFrame& frame) {
+    if (!frame.frameSettings) return;
+    pause(frame.frameSettings->delayValue);
+    gotoAndPlay(frame.frameSettings->loopKeyFrame->mIndex);
+}
+
+void AnimatedBird::OnCompletedFirstMove() {
+    BreedManager::GetInstanse().OnCompletedFirstMove();
+}
+
+void AnimatedBird::OnCompletedSecondMove() {
+    BreedManager::GetInstanse().OnCompletedSecondMove();
+}
+
+}  // namespace nestvale
