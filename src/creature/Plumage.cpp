@@ -53,7 +53,9 @@ void Plumage::GlowData::AddXmasHue() {
 }
 
 Color Plumage::Quantise(Color color) {
-    const auto toByte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); };
+    const auto toByte = [](float channel) {
+        return static_cast<int>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+    };
     return Color::FromBytes(toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
 }
 

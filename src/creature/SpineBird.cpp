@@ -74,8 +74,8 @@ void SpineBird::Start() {
     ReportAnyFailure([this] {
         GameObject& object = GetObject();
         if (const Ref<Renderer> renderer = birdSpriteRenderer()) {
-renderer->sortingOrder = birdData->age == BirdData::egg ? EGG_SORTING_ORDER : BIRD_SORTING_ORDER;
-}
+            renderer->sortingOrder = birdData->age == BirdData::egg ? EGG_SORTING_ORDER : BIRD_SORTING_ORDER;
+        }
         if (birdData->age == BirdData::teenage) object.SetLocalScale(object.GetLocalScale() * BirdData::BABY_SCALE);
         object.SetZ(-1);
     });

@@ -32,7 +32,8 @@ TextureAtlas::TextureAtlas(std::istream& packText, const std::string& imagesFold
 
 TextureAtlas::TextureAtlas(const TextureAtlasData& data) {
     for (const Region& read : data.getRegions()) {
-        AtlasRegion& region = *addRegion(read.name, read.page->textureFile, read.left, read.top, read.width, read.height);
+        AtlasRegion& region =
+            *addRegion(read.name, read.page->textureFile, read.left, read.top, read.width, read.height);
         region.index = read.index;
         region.offset = read.offset;
         region.originalWH = read.originalWH;
