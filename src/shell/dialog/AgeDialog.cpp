@@ -21,6 +21,11 @@ void SetLook(ui::Button& button, const char* sprite) {
 }  // namespace
 
 void AgeDialog::OnAdded() {
+    ui::Find(*this, "Title", title);
+    ui::Find(*this, "Age Label", ageLabel);
+    ui::Find(*this, "Gender Label", genderLabel);
+    ui::Find(*this, "Male/Caption", maleLabel);
+    ui::Find(*this, "Female/Caption", femaleLabel);
     ui::Find(*this, "Age", input);
     ui::Find(*this, "Age Error", requiredAgeField);
     ui::Find(*this, "Male", maleToggle);
@@ -71,7 +76,7 @@ void AgeDialog::SendData() {
     if (input->GetText().empty()) {
         requiredAgeField->SetVisible(true);
     } else if (Util::ParseInt(input->GetText()) == 0) {
-        requiredAgeField->SetText(StringsConstants::MUST_BE_GREATER_THAN_ZERO);
+        setRequiredText(StringsConstants::MUST_BE_GREATER_THAN_ZERO);
         requiredAgeField->SetVisible(true);
     } else if (!HasGender()) {
         requiredGenderField->SetVisible(true);

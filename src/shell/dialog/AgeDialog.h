@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Fwd.h"
+#include "engine/ui/Label.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
@@ -14,6 +15,15 @@ public:
     /// Send the form as it stands, or no age at all, without checking.
     void GetUserInfo();
     void GetUserInfoWithoutDialog();
+
+    void setTitle(const std::string& text) { title->SetText(text); }
+    void setAgeText(const std::string& text) { ageLabel->SetText(text); }
+    void setGenderText(const std::string& text) { genderLabel->SetText(text); }
+    void setMaleText(const std::string& text) { maleLabel->SetText(text); }
+    void setFemaleText(const std::string& text) { femaleLabel->SetText(text); }
+    void setOkLabelText(const std::string& text) { okLabel->SetText(text); }
+    void setRequiredText(const std::string& text) { requiredAgeField->SetText(text); }
+    void setGenderRequiredFieldText(const std::string& text) { requiredGenderField->SetText(text); }
 
 private:
     void OnAdded() override;
@@ -30,7 +40,8 @@ private:
     void DisableOkBtn();
     void RequestProfile(int age, const std::string& language) const;
 
-    Ref<ui::Label> requiredAgeField, requiredGenderField, okLabel;
+    Ref<ui::Label> title, ageLabel, genderLabel, maleLabel, femaleLabel, okLabel;
+    Ref<ui::Label> requiredAgeField, requiredGenderField;
     Ref<ui::Toggle> maleToggle, femaleToggle;
     Ref<ui::TextInput> input;
     Ref<ui::Button> okBtn;
