@@ -1,5 +1,6 @@
 #include "data/PreferenceManager.h"
 #include "engine/AudioSource.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "shell/SoundManager.h"
 #include "support/HostFixture.h"
