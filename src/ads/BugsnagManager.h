@@ -1,17 +1,18 @@
 #pragma once
 
 #include <exception>
+#include <map>
+#include <string>
 
 #include "util/Util.h"
 
-namespace nestvale {
+/// The game's one contact with the crash-reporting service. Safe on any thread.
+namespace nestvale::BugsnagManager {
 
-// SHELL
-class BugsnagManager {
-public:
-    static void InitUser(const Util::UserMainProperties&) {}
-    static void Notify(const std::exception&, const Util::UserMainProperties&,
-                       const std::map<std::string, std::string>&, const std::map<std::string, std::string>&) {}
-};
+using Properties = std::map<std::string, std::string>;
 
-}  // namespace nestvale
+/// Names the player, with the level, in every later report.
+void InitUser(const Util::UserMainProperties& userProperties);
+void Notify(const std::exception& ex, const Util::UserMainProperties& userProperties, const Properties& userProps, const Properties& customProperties);
+
+}  // namespace nestvale::BugsnagManager
