@@ -37,7 +37,8 @@ void GetResponseCallback(const RequestObject& request, const HttpResponse& respo
 void addRequest(const Request& request) {
     NetworkThreads::Start([request, activity = NetworkThreads::BeginActivity()](std::stop_token stop) {
         try {
-            const HttpRequest exchange{.url = request->requestString, .method = request->requestMethod, .body = request->requestParams};
+            const HttpRequest exchange{
+                .url = request->requestString, .method = request->requestMethod, .body = request->requestParams};
             GetResponseCallback(*request, HttpTransport::Fetch(exchange, stop));
         } catch (const std::exception& failure) {
             if (!stop.stop_requested()) Log::Warning("{} failed: {}", request->command, failure.what());
@@ -53,7 +54,8 @@ void APIManager::getAllAds() {
     SendRequestAsyncForAds(request);
 }
 
-void APIManager::setAdRewardRecieved(int adId, const std::string& rewardType, int rewardValue, const std::string& position, const Request& observer) {
+void APIManager::setAdRewardRecieved(int adId, const std::string& rewardType, int rewardValue,
+                                     const std::string& position, const Request& observer) {
     observer->command = SET_AD_REWARD_RECEIVED;
     observer->requestMethod = "POST";
     Parameters body;

@@ -9,8 +9,8 @@
 
 namespace nestvale {
 
-/// The client of the ad service, and of the one game-server command that pays for an installed app. It stands apart from
-/// HttpClientManager so that ads never wait behind the game: each request goes at once, once, and fails quietly.
+/// The client of the ad service, and of the one game-server command that pays for an installed app. It stands apart
+/// from HttpClientManager so that ads never wait behind the game: each request goes at once, once, and fails quietly.
 class APIManager : public Singleton<APIManager> {
 public:
     using DownloadCompleted = Callback<const std::string&>;
@@ -20,7 +20,8 @@ public:
 
     /// The answer goes to AdManager::onSuccess.
     void getAllAds();
-    void setAdRewardRecieved(int adId, const std::string& rewardType, int rewardValue, const std::string& position, const Request& observer);
+    void setAdRewardRecieved(int adId, const std::string& rewardType, int rewardValue, const std::string& position,
+                             const Request& observer);
 
     /// To the ad service: unsigned, and without the player's id.
     void SendRequestAsyncForAds(const Request& request);

@@ -55,7 +55,8 @@ void AdDialogScript::Show() {
 }
 
 void AdDialogScript::LoadImage() {
-    APIManager::GetInstance().Download(data->imageUrl, AdConstants::SHOP_BACKGROUND_PATH(), Bind(this, &AdDialogScript::OnImageLoaded));
+    APIManager::GetInstance().Download(data->imageUrl, AdConstants::SHOP_BACKGROUND_PATH(),
+                                       Bind(this, &AdDialogScript::OnImageLoaded));
 }
 
 void AdDialogScript::OnImageLoaded(const std::string& file) {

@@ -20,7 +20,8 @@ constexpr float SECONDS_BEFORE_OPENING = 5;
 }  // namespace
 
 Ref<AdIconScript> AdIconScript::Create() {
-    return ui::Layout::Instantiate("ads/icon.xml", InputController::GetInstance().uiPanel)->AddComponent<AdIconScript>();
+    return ui::Layout::Instantiate("ads/icon.xml", InputController::GetInstance().uiPanel)
+        ->AddComponent<AdIconScript>();
 }
 
 void AdIconScript::OnAdded() {
@@ -45,7 +46,8 @@ void AdIconScript::PlanOpening() {
     const AdData& ad = *AdManager::GetInstance().adData;
     const GameScene& gameScene = *GameScene::instance;
     const int count = PreferenceManager::getInstance().GetInterstatialAdCount(ad.id);
-    if (count > ad.fullscreenCount || gameScene.tutorialDialogScript->IsOpen || gameScene.alertDialogScript->IsOpen) return;
+    if (count > ad.fullscreenCount || gameScene.tutorialDialogScript->IsOpen || gameScene.alertDialogScript->IsOpen)
+        return;
 
     PreferenceManager::getInstance().SetInterstatialAdCount(ad.id, count + 1);
     CallAfter(SECONDS_BEFORE_OPENING, Bind(this, &AdIconScript::ShowAdDialog));
@@ -68,9 +70,9 @@ void AdIconScript::ShowAdDialog() {
 void AdImagesDataLoader::getAdIconsAndImages(const std::shared_ptr<AdData>& adData) {
     const Ref<AdIconScript> icon = AdManager::GetInstance().adIcon;
     APIManager::GetInstance().DownLoadAdIcon(adData->iconUrl, Bind(icon, [icon, adData](const std::string& file) {
-        adData->icon = APIManager::GetInstance().textures.at(file);
-        icon->ShowPicture(adData->icon);
-    }));
+                                                 adData->icon = APIManager::GetInstance().textures.at(file);
+                                                 icon->ShowPicture(adData->icon);
+                                             }));
 }
 
 }  // namespace nestvale

@@ -146,8 +146,9 @@ void AdManager::SetRewardTimer() {
 
 void AdManager::CheckInstall() {
     ++deltaTime;
-    const bool isRewardDue = checkIfPackageInstalled(adData->packageName) && adData->rewardType != AdData::REWARD_TYPE_NONE &&
-                             !checkIfAdWasRewarded(adData->id) && Global::currentViewMode == Global::viewModeUser;
+    const bool isRewardDue = checkIfPackageInstalled(adData->packageName) &&
+                             adData->rewardType != AdData::REWARD_TYPE_NONE && !checkIfAdWasRewarded(adData->id) &&
+                             Global::currentViewMode == Global::viewModeUser;
     if (isRewardDue || deltaTime * timeIntervalToCheckIfInstalled >= cancelTimerInterval) timer->Dispose();
     if (isRewardDue) rewardUser(*adData);
 }

@@ -71,7 +71,8 @@ void AdvertManager::RewardUser(Advert& ad) {
     if (viewCount == 0 || lastViewTime == 0) lastViewTime = Util::GetUnixTimestamp();
     ++viewCount;
     ++ad.curCount;
-    PreferenceManager::getInstance().SetFirstVideoTimeAndCount(Json{{"time", lastViewTime}, {"count", viewCount}}.dump());
+    PreferenceManager::getInstance().SetFirstVideoTimeAndCount(
+        Json{{"time", lastViewTime}, {"count", viewCount}}.dump());
     PreferenceManager::getInstance().SetAdCountByName(ad.adData.adName, ad.curCount);
 
     if (ad.curCount >= ad.adData.viewCount) std::erase(Adverts, &ad);

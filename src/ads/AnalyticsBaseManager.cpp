@@ -1,6 +1,7 @@
 #include "ads/AnalyticsBaseManager.h"
 
 #include "ads/Advert.h"
+#include "data/CageData.h"
 #include "data/DataManager.h"
 #include "data/ItemData.h"
 #include "data/ShopItemData.h"
@@ -50,7 +51,8 @@ AnalyticsParameterData::AnalyticsParameterData(std::string name, int value, Prio
 AnalyticsParameterData::AnalyticsParameterData(std::string name, float value, Priority priority)
     : AnalyticsParameterData(std::move(name), fmt::to_string(value), priority) {}
 
-ParameterList AnalyticsBaseManager::InitBaseParamsAndMerge(const std::string& eventName, float, ParameterList secondParams) {
+ParameterList AnalyticsBaseManager::InitBaseParamsAndMerge(const std::string& eventName, float,
+                                                           ParameterList secondParams) {
     const auto userData = DataManager::GetInstanse().userData;
     if (!userData || !GameScene::instance) return secondParams;
     try {
@@ -63,7 +65,8 @@ ParameterList AnalyticsBaseManager::InitBaseParamsAndMerge(const std::string& ev
     }
 }
 
-ParameterList AnalyticsBaseManager::LogEvent(const std::string& eventName, int paramValue, ParameterList own, Weight weight) {
+ParameterList AnalyticsBaseManager::LogEvent(const std::string& eventName, int paramValue, ParameterList own,
+                                             Weight weight) {
     ParameterList parameters;
     try {
         parameters = InitBaseParamsAndMerge(eventName, static_cast<float>(paramValue), std::move(own));
@@ -89,13 +92,16 @@ ParameterList AnalyticsBaseManager::LogThemeBuyEvent(const ShopItemData& theme) 
 
 ParameterList AnalyticsBaseManager::LogItemBuyEvent(const ItemData& item) {
     const int price = PriceOf(item.buyPriceFeather, item.price);
-    return LogEvent(EVENT_ITEM_BUY, price, {{"item_id", item.itemId, FIRST_PRIORITY}, {"currencyType", price, FIRST_PRIORITY}}, Weight::Major);
+    return LogEvent(EVENT_ITEM_BUY, price,
+                    {{"item_id", item.itemId, FIRST_PRIORITY}, {"currencyType", price, FIRST_PRIORITY}}, Weight::Major);
 }
 
 ParameterList AnalyticsBaseManager::LogItemSellEvent(const ItemData& item) {
     const int price = PriceOf(item.sellPriceFeather, item.sellPriceCoins);
     return LogEvent(EVENT_ITEM_SELL, price,
-                    {{"item_id", item.itemId, FIRST_PRIORITY}, {"user_item_id", item.userItemId}, {"currencyType", price, FIRST_PRIORITY}},
+                    {{"item_id", item.itemId, FIRST_PRIORITY},
+                     {"user_item_id", item.userItemId},
+                     {"currencyType", price, FIRST_PRIORITY}},
                     Weight::Minor);
 }
 
@@ -112,7 +118,9 @@ ParameterList AnalyticsBaseManager::LogVideoAdComplete(const Advert& ad) {
 }
 
 ParameterList AnalyticsBaseManager::LogVideoAdClick(const Advert& ad) {
-    return LogEvent(EVENT_VIDEO_AD_CLICK, 0, {{"ad_name", ad.adData.adName, FIRST_PRIORITY}, {"feature", ad.adData.feature, FIRST_PRIORITY}}, Weight::Minor);
+    return LogEvent(EVENT_VIDEO_AD_CLICK, 0,
+                    {{"ad_name", ad.adData.adName, FIRST_PRIORITY}, {"feature", ad.adData.feature, FIRST_PRIORITY}},
+                    Weight::Minor);
 }
 
 }  // namespace nestvale

@@ -56,7 +56,8 @@ protected:
     enum class Weight { Major, Minor };
 
     /// In the aviary, six parameters on the player's state go before the event's own.
-    virtual ParameterList InitBaseParamsAndMerge(const std::string& eventName, float paramValue, ParameterList secondParams);
+    virtual ParameterList InitBaseParamsAndMerge(const std::string& eventName, float paramValue,
+                                                 ParameterList secondParams);
     virtual void Send(const std::string& eventName, const ParameterList& parameters, Weight weight) = 0;
 
 private:

@@ -13,7 +13,9 @@ void AnalyticsFireBaseManager::SetUserProperties() {
     service.SetUserProperty("market", Constants::CONFIG_VERSION);
 }
 
-AnalyticsBaseManager::ParameterList AnalyticsFireBaseManager::InitBaseParamsAndMerge(const std::string& eventName, float paramValue, ParameterList secondParams) {
+AnalyticsBaseManager::ParameterList AnalyticsFireBaseManager::InitBaseParamsAndMerge(const std::string& eventName,
+                                                                                     float paramValue,
+                                                                                     ParameterList secondParams) {
     secondParams.emplace_back(AppAnalytics::LEVEL, DataManager::User().level, AnalyticsParameterData::FIRST_PRIORITY);
     secondParams.emplace_back(AppAnalytics::VALUE, paramValue, AnalyticsParameterData::FIRST_PRIORITY);
     return AnalyticsBaseManager::InitBaseParamsAndMerge(eventName, paramValue, std::move(secondParams));
@@ -21,7 +23,8 @@ AnalyticsBaseManager::ParameterList AnalyticsFireBaseManager::InitBaseParamsAndM
 
 void AnalyticsFireBaseManager::Send(const std::string& eventName, const ParameterList& parameters, Weight) {
     std::vector<AppAnalytics::Parameter> pairs;
-    for (const AnalyticsParameterData& parameter : parameters) pairs.emplace_back(parameter.parameterName, parameter.parameterValue);
+    for (const AnalyticsParameterData& parameter : parameters)
+        pairs.emplace_back(parameter.parameterName, parameter.parameterValue);
     AppAnalytics::Current().LogEvent(eventName, pairs);
 }
 

@@ -10,7 +10,8 @@ public:
     void SetUserProperties() override;
 
 private:
-    ParameterList InitBaseParamsAndMerge(const std::string& eventName, float paramValue, ParameterList secondParams) override;
+    ParameterList InitBaseParamsAndMerge(const std::string& eventName, float paramValue,
+                                         ParameterList secondParams) override;
     void Send(const std::string& eventName, const ParameterList& parameters, Weight weight) override;
 };
 

@@ -24,7 +24,8 @@ void InitUser(const Util::UserMainProperties& userProperties) {
     });
 }
 
-void Notify(const std::exception& ex, const Util::UserMainProperties& userProperties, const Properties& userProps, const Properties& customProperties) {
+void Notify(const std::exception& ex, const Util::UserMainProperties& userProperties, const Properties& userProps,
+            const Properties& customProperties) {
     CrashReporter::Current().Notify(ex, [&](CrashReporter::Details& details) {
         NameUser(details, userProperties);
         Merge(details, "user", userProps);

@@ -13,6 +13,7 @@ using Properties = std::map<std::string, std::string>;
 
 /// Names the player, with the level, in every later report.
 void InitUser(const Util::UserMainProperties& userProperties);
-void Notify(const std::exception& ex, const Util::UserMainProperties& userProperties, const Properties& userProps, const Properties& customProperties);
+void Notify(const std::exception& ex, const Util::UserMainProperties& userProperties, const Properties& userProps,
+            const Properties& customProperties);
 
 }  // namespace nestvale::BugsnagManager

@@ -28,8 +28,11 @@ void NotificationManager::Start() {
     Notifications::Current().Initialize({CHANNEL_ID, CHANNEL_NOTIFICATION, CHANNEL_NOTIFICATION_DESCRIPTION});
 }
 
-void NotificationManager::SendScheduledNotification(const std::string& title, const std::string& body, int time, int id) {
-    if (time <= 0 || !DataManager::Config().sendNotifications || !PreferenceManager::getInstance().IsNotificationsEnabled()) return;
+void NotificationManager::SendScheduledNotification(const std::string& title, const std::string& body, int time,
+                                                    int id) {
+    if (time <= 0 || !DataManager::Config().sendNotifications ||
+        !PreferenceManager::getInstance().IsNotificationsEnabled())
+        return;
 
     CancelNotification(id);
     Notifications::Current().Schedule({.id = id,

@@ -3,6 +3,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "ads/AdvertManager.h"
 #include "app/Secrets.h"
 #include "backend/LocalServer.h"
 #include "engine/Device.h"
@@ -10,6 +11,7 @@
 #include "engine/Guard.h"
 #include "engine/Resources.h"
 #include "loader/DataLoader.h"
+#include "platform/Facebook.h"
 #include "platform/PlayGames.h"
 #include "server/HttpClientManager.h"
 #include "server/HttpTransport.h"
@@ -63,6 +65,8 @@ void ForgetLastingState() {
     DataLoader::getInstance().Reset();
     DataLoader::getInstance().ClearCaches();
     StringsConstants::Init({});
+    AdvertManager::ClearInstance();
+    Facebook::Use(nullptr);
     PlayGames::Use(nullptr);
     Global::currentFeature.clear();
     GameScene::gameMode = GameScene::game_mode_interaction;

@@ -11,8 +11,8 @@
 namespace nestvale {
 
 /// The phone's Facebook services, as far as the game uses them. The desktop logs in as the local account that the
-/// deployment settings name, fails when they name none, and keeps the app events in the journal "app-events". Main thread
-/// only; a completion may run inside its call.
+/// deployment settings name, fails when they name none, and keeps the app events in the journal "app-events". Main
+/// thread only; a completion may run inside its call.
 class Facebook : public Service<Facebook> {
 public:
     static std::shared_ptr<Facebook> MakeDesktop();

@@ -51,9 +51,11 @@ private:
         if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) return false;
         if (!notify_is_initted() && !notify_init(appName.c_str())) return false;
 
-        const std::unique_ptr<char, decltype(&g_free)> body(g_markup_escape_text(notification.body.c_str(), -1), g_free);
-        Bubble bubble(notify_notification_new(notification.title.c_str(), body.get(), Resources::GetPath("icon.png").c_str()),
-                      g_object_unref);
+        const std::unique_ptr<char, decltype(&g_free)> body(g_markup_escape_text(notification.body.c_str(), -1),
+                                                            g_free);
+        Bubble bubble(
+            notify_notification_new(notification.title.c_str(), body.get(), Resources::GetPath("icon.png").c_str()),
+            g_object_unref);
         if (!notify_notification_show(bubble.get(), nullptr)) return false;
         shown.insert_or_assign(notification.id, std::move(bubble));
         return true;

@@ -31,17 +31,10 @@ private:
     std::string account;
 };
 
-std::shared_ptr<PlayGames> current;
-
 }  // namespace
 
-PlayGames& PlayGames::Current() {
-    if (!current) current = std::make_shared<LocalAccount>();
-    return *current;
-}
-
-void PlayGames::Use(std::shared_ptr<PlayGames> service) {
-    current = std::move(service);
+std::shared_ptr<PlayGames> PlayGames::MakeDesktop() {
+    return std::make_shared<LocalAccount>();
 }
 
 }  // namespace nestvale

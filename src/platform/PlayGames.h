@@ -4,24 +4,20 @@
 #include <string>
 
 #include "engine/Callback.h"
+#include "platform/Service.h"
 
 namespace nestvale {
 
 /// The phone's Play Games sign-in, as far as the game uses it. Main thread only.
-class PlayGames {
+class PlayGames : public Service<PlayGames> {
 public:
     struct LocalUser {
         std::string id;
         std::string userName;
     };
 
-    virtual ~PlayGames() = default;
-
-    /// The service in use. On the desktop it signs in as the local account that the deployment settings name, at once,
-    /// and fails when they name none.
-    static PlayGames& Current();
-    /// Replaces the service; null brings the desktop's back, signed out.
-    static void Use(std::shared_ptr<PlayGames> service);
+    /// Signs in, at once, as the local account that the deployment settings name, and fails when they name none.
+    static std::shared_ptr<PlayGames> MakeDesktop();
 
     /// Every scene does this first; no sign-in succeeds before.
     virtual void Activate(bool debugLog) = 0;

@@ -51,7 +51,8 @@ void VideoPlayer::MoveFrog(float progress) {
     const float phase = hops - static_cast<float>(pad);
     const float flight = std::max(0.f, (phase - SITTING_SHARE) / (1 - SITTING_SHARE));
 
-    const Vec2 ground = Mix<Vec2>(pads->GetChild(pad)->GetLocalPosition(), pads->GetChild(pad + 1)->GetLocalPosition(), flight);
+    const Vec2 ground =
+        Mix<Vec2>(pads->GetChild(pad)->GetLocalPosition(), pads->GetChild(pad + 1)->GetLocalPosition(), flight);
     frog->SetLocalPosition(ground + Vec2(0, SEAT_HEIGHT + HOP_HEIGHT * std::sin(flight * PI)));
     const float stretch = SQUASH * (flight > 0 ? std::sin(flight * PI) : -std::sin(phase / SITTING_SHARE * PI));
     frog->SetLocalScale({1 - stretch, 1 + stretch});

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     // Tests need no display and no sound card, and keep two cores at most busy with drawing.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");  // so that no notification reaches the desktop
     setenv("LP_NUM_THREADS", "2", 0);
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
 

@@ -22,7 +22,6 @@ namespace {
 
 constexpr Vec2 HATCH_SHAKE{0.03f, 0.03f};
 constexpr float HATCH_SECONDS = 0.7f;
-constexpr int EGG_NOTIFICATION_ID = 11;
 constexpr std::int64_t MILLISECONDS_PER_SECOND = 1000;
 
 /// A copy, for loops during which birds come and go.
@@ -151,7 +150,7 @@ void GameScene::ScheduleEggHatchNotification() {
     NotificationManager::instance->SendScheduledNotification(
         Util::Substitute(StringsConstants::EGG_HATCHED_NOTIFICATION_TITLE, species),
         Util::Substitute(StringsConstants::EGG_HATCHED_NOTIFICATION_TEXT, user.curCage + 1), egg->ageChangeTimeSeconds,
-        EGG_NOTIFICATION_ID);
+        NotificationManager::EGG_HATCH_NOTIFICATION_ID);
 }
 
 }  // namespace nestvale

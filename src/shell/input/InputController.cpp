@@ -1,6 +1,5 @@
 #include "shell/input/InputController.h"
 
-#include "ads/AdManager.h"
 #include "creature/BirdAI.h"
 #include "data/CageData.h"
 #include "data/DataManager.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "item/DirtItem.h"
 #include "item/ItemController.h"
+#include "platform/RewardedVideo.h"
 #include "screens/social/Chat.h"
 #include "screens/social/FriendsDialog.h"
 #include "shell/AppPaused.h"
@@ -97,7 +97,6 @@ void InputController::SetHudColliders(bool enabled) {
     ui::SetColliders(uiPanel, enabled);
     ui::SetColliders(fullScreenBtnCollider, enabled);
     SetChatState(enabled);
-    AdManager::GetInstance().SetIconTouchable(enabled);
     IsUIEnabled = enabled;
 }
 
@@ -109,6 +108,7 @@ void InputController::SetChatState(bool enabled) {
 }
 
 void InputController::Update() {
+    if (RewardedVideo::Current().IsShowing()) return;
     ReportFirstFailure(isLogSent, [this] {
         if (Input::WasBackPressed() && !BackKey(*gameScene, *this).Handle()) return;
         if (const std::optional<Touch> touch = Input::GetTouch()) DispatchTouch(*touch);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/NotificationManager.h"
 #include "data/PreferenceManager.h"
 #include "engine/Camera.h"
 #include "engine/Device.h"
@@ -47,6 +48,7 @@ void NoteDevice() {
 }  // namespace
 
 void LoadingScene::BuildScene() {
+    NotificationManager::Create();
     const Ref<GameObject> uiRoot = ui::Layout::CreateRoot("UI Root (2D)");
     ui::Layout::Instantiate("shell/start_up.xml", uiRoot);
     DialogTable::Build(DialogTable::LOADING, uiRoot);

@@ -83,6 +83,7 @@ void GameDriver::RememberPlayer(std::int64_t playerId) {
     preferences.SetMusic(1);
     preferences.SetSound(1);
     preferences.SetLocalizationLanguage("English");
+    for (const int houseAd : {1, 2}) preferences.SetInterstatialAdCount(houseAd, 1);  // both have opened by themselves
 }
 
 void GameDriver::WaitForAviary() {
