@@ -79,7 +79,8 @@ Ref<Dialog> InputController::GetFirstOpenDialog() const {
 void InputController::DisableUITouches() {
     if (!gameScene) return;
     for (const Ref<Dialog>& dialog : dialogList) {
-        if (dialog->IsOpen) ui::SetColliders(*dialog, false);
+        // The button of the modal dialog is the only way out, whatever opens after it.
+        if (dialog->IsOpen && !dialog->modalDialog) ui::SetColliders(*dialog, false);
     }
     SetHudColliders(false);
 }

@@ -25,7 +25,8 @@ TestServer::TestServer(std::shared_ptr<ManualClock> clock)
                    .contentFolder = Resources::GetShareFolder() / "content",
                    .salt = SALT,
                    .clock = [clock] { return clock->UtcSeconds(); },
-                   .seed = 1}) {
+                   .seed = 1}),
+      clock(clock) {
     BeforeExchange([this](backend::Exchange& exchange) { RunHook(beforeHooks, exchange); });
     AfterExchange([this](backend::Exchange& exchange) {
         RunHook(afterHooks, exchange);
@@ -47,7 +48,7 @@ backend::Id TestServer::CreateReadyPlayer(int level) {
     const backend::Id id = CreatePlayer();
     SetLevel(id, level);
     AddItem(id, GIFT_BOX, backend::Place::Inventory);
-    EditPlayer(id, [](backend::Player& player) { player.cages.front().dirtyAt = player.lastOnline + DAY; });
+    EditPlayer(id, [this](backend::Player& player) { player.cages.front().dirtyAt = clock->UtcSeconds() + DAY; });
     return id;
 }
 

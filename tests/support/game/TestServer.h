@@ -66,6 +66,8 @@ private:
     void RunHook(const std::map<std::string, backend::ExchangeHook>& hooks, backend::Exchange& exchange) const;
     void NoteAndHold(const backend::Exchange& exchange);
     bool IsHeld(const backend::Exchange& exchange) const;
+
+    const std::shared_ptr<ManualClock> clock;
 };
 
 }  // namespace nestvale::test
