@@ -65,13 +65,13 @@ private:
     void MergeGoals(const Json& serverGoals);
     void MarkClaimedByProfile();
     void UpdateGoalButton();
-    void Settle(const std::shared_ptr<GoalData>& goal);
 
     /// Each tells whether it changed the goal, or answers none when the goal does not count such a thing.
     std::optional<bool> CountEvent(const std::shared_ptr<GoalData>& goal, int someValue);
     bool UpdateCountableGoal(const std::shared_ptr<GoalData>& goal, int newCount);
     bool CompleteGoal(const std::shared_ptr<GoalData>& goal);
 
+    void Announce(const std::shared_ptr<GoalData>& goal);
     void QueueCompleteDialog(const std::shared_ptr<GoalData>& goal);
     void ArmDelay(const std::shared_ptr<GoalData>& goal);
     void ShowCompleteDialog();

@@ -41,7 +41,7 @@ public:
     /// Rebuilds `itemId_userItemId_map`, and returns the first stored item of each kind.
     Records<ItemData> GroupItems();
     int getItemsCountByItemId(const std::string& itemId) const;
-    void RemoveItemFromMap(const std::shared_ptr<ItemData>& data);
+    void RemoveItemFromMap(std::shared_ptr<ItemData> data);
     std::shared_ptr<ItemData> GetFirstItemDataByItemId(const std::string& itemId) const;
 
     const Records<BirdData>& GetInventoryCreatureList() const { return creaturesList; }

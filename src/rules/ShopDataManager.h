@@ -46,6 +46,10 @@ public:
 
     static std::string PATH_JSON_CACHE_DIR();
     static std::string PATH_JSON_CACHE();
+    /// Whether the file exists and was stored under the configuration's version.
+    static bool IsCacheValid();
+    /// The "new goods" badges: off with a valid cache, on for a player of a high enough level without one.
+    static void UpdateFeaturedBadges();
 
     /// Whether the catalogue has been parsed.
     static inline bool IsInitialized = false;
@@ -71,8 +75,6 @@ public:
     /// The view that shows the good; themes are not searched.
     std::optional<std::string> GetCategoryById(std::string_view itmId, bool isItem) const;
 
-    /// Replaces the catalogue; throws for a malformed one and then keeps the old.
-    void Init(const Json& jsonObject);
     /// Has the next start download the catalogue again.
     void ClearCache();
     /// Safe on any thread.
@@ -90,7 +92,11 @@ public:
 private:
     void ReadCache();
     void Download();
-    void OnDownloaded(const Json& answer);
+    void Init(const Json& jsonObject);
+    /// Throws for a malformed catalogue, and then changes nothing.
+    void Parse(const Json& catalogue);
+    void FileItem(const std::shared_ptr<ShopItemData>& item);
+    void Announce();
 
     std::array<int, 5> currentItemIndex{};
 };

@@ -1,0 +1,97 @@
+#include "rules/ActionManager.h"
+
+#include "data/DataManager.h"
+#include "data/PreferenceManager.h"
+#include "engine/Camera.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "rules/ActionEffect.h"
+#include "rules/GoalManager.h"
+#include "shell/GameScene.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/effects/CoinPrefab.h"
+#include "shell/texts/StringsConstants.h"
+#include "util/Global.h"
+
+namespace nestvale {
+namespace {
+
+constexpr float FLY_UP_HEIGHT = 0.33f;
+constexpr float FLY_UP_SPACING_SECONDS = 0.4f;
+constexpr Color EXP_TOAST_COLOR{0, 0.56f, 0.7f, 1};
+constexpr Color COIN_TOAST_COLOR{1, 0.74f, 0.26f, 1};
+
+void CountForGoals(const ActionEffect& effect) {
+    if (effect.goalType == GoalData::TYPE_COIN_SPENDER) {
+        GoalManager::getInstance().SpendCoin(effect.coins);
+    } else if (effect.goalType != 0) {
+        GoalManager::getInstance().HandleGoal(effect.goalType, effect.coins);
+    }
+}
+
+void ShowGainToasts(const ActionEffect& effect) {
+    Util::ShowToastMassage(Util::Substitute("+ {0} EXP", effect.exp), EXP_TOAST_COLOR, 0);
+    Util::ShowToastMassage(Util::Substitute(effect.coins > 0 ? "+ {0} COIN" : "{0} COIN", effect.coins),
+                           COIN_TOAST_COLOR, 0);
+}
+
+}  // namespace
+
+void ActionManager::DoAction(Actions action, const ActionObject& actionObject, bool showPopupMessage) {
+    const ActionEffect effect = ActionEffect::Of(action, actionObject);
+    UserData& user = DataManager::User();
+
+    if (effect.pending & ActionEffect::COINS) sendingMoney += effect.coins;
+    if (effect.pending & ActionEffect::FEATHERS) sendingFeather += effect.feathers;
+    if (effect.pending & ActionEffect::EXP) sendingExp += effect.exp;
+    if (action == ACTION_CHEST && Global::currentViewMode == Global::viewModeUser) user.isChestEmpty = true;
+    CountForGoals(effect);
+    if (effect.startsSync) GameScene::instance->callSyncCage();
+
+    user.coin += effect.coins;
+    user.feather += effect.feathers;
+    user.experience += effect.exp;
+    LevelUpIfDue();
+
+    if (const auto* object = std::get_if<Ref<GameObject>>(&actionObject); showPopupMessage && object && *object) {
+        if (effect.exp != 0) AnimateMoney(*object, effect.exp, CoinPrefab::expType);
+        if (effect.coins != 0) AnimateMoney(*object, effect.coins, CoinPrefab::coinType);
+        if (effect.feathers != 0) AnimateMoney(*object, effect.feathers, CoinPrefab::seastarType);
+        return;
+    }
+    if (showPopupMessage) ShowGainToasts(effect);
+    GameScene::instance->ShowProfileValues();
+    PreferenceManager::getInstance().saveUserData(true, true, true);
+}
+
+void ActionManager::LevelUpIfDue() {
+    UserData& user = DataManager::User();
+    const std::vector<int>& leveling = user.configData.leveling;
+    const bool isLastLevel = user.level + 1 >= std::ssize(leveling);
+    if (isLastLevel || user.experience < leveling.at(user.level)) return;
+
+    user.LevelUp();
+    DialogManager::GetInstance().ShowLevelUpDialog(StringsConstants::levelUpTitle, StringsConstants::levelUpDesc,
+                                                   std::to_string(user.level), StringsConstants::ok,
+                                                   Bind(this, &ActionManager::CloseLevelUpDialog));
+    GoalManager& goals = GoalManager::getInstance();
+    goals.UpdateGoalsFromDb();
+    goals.HandleGoal(GoalData::TYPE_PASS_LEVEL);
+    goals.RefreshGoalsDialog();
+}
+
+void ActionManager::CloseLevelUpDialog() {
+    DialogManager::GetInstance().HideLevelUp();
+    GameScene::instance->SetChatButtonMode();
+}
+
+void ActionManager::AnimateMoney(const Ref<GameObject>& object, int coinCount, int type) {
+    const Vec2 place = Camera::Main().WorldTo(Camera::Ui(), object->GetPosition());
+    const Ref<CoinPrefab> amount = CoinPrefab::Create(place, type, (coinCount > 0 ? "+" : "") + std::to_string(coinCount));
+    amount->SetValues();
+    if (isAnimating) tweenDelay += FLY_UP_SPACING_SECONDS;
+    amount->FlyUp(FLY_UP_HEIGHT, Constants::TOAST_TIME, tweenDelay);
+    isAnimating = true;
+}
+
+}  // namespace nestvale
