@@ -55,7 +55,7 @@ public:
 
     /// The log entry that the lab prepares before its request. The request takes it along, and its answer fills it.
     std::shared_ptr<BreedLogData> newCrossBasketData;
-    /// From the start of a courtship until the server's answer.
+    /// From the start of a courtship until the next answer.
     bool isBreeding = false;
     /// The child of the last answer.
     std::shared_ptr<BirdData> curBird;
@@ -64,6 +64,7 @@ public:
 private:
     struct Brood;
 
+    void SendAviaryRequest() { BreedBirds(nullptr, BREED_TYPE_PARENTS); }
     void BreedHandle(const Json& answer, const Brood& brood);
 
     std::shared_ptr<BirdData> firstParent;

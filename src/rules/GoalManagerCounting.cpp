@@ -6,7 +6,6 @@
 #include "data/DataManager.h"
 #include "data/DbAdapter.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Button.h"
 #include "rules/GoalManager.h"
 #include "screens/shop/GoalBtnScript.h"
 #include "shell/GameScene.h"
@@ -172,7 +171,7 @@ void GoalManager::UpdateGoalButton() {
         isDisabled = curGoals.empty();
     } else if (curGoals.empty()) {
         scene->HideGoalBtn();
-    } else if (const bool isInIntro = bool(scene->goalButton->GetObject().GetComponent<GoalBtnScript>()); !isInIntro) {
+    } else if (const bool isInIntro = bool(scene->goalButton->GetComponent<GoalBtnScript>()); !isInIntro) {
         scene->ShowGoalBtn();
     }
 }

@@ -14,7 +14,6 @@
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
-#include "engine/ui/Sprite.h"
 #include "rules/InventoryManager.h"
 #include "rules/WhishListManager.h"
 #include "screens/shop/ShopDialog.h"
@@ -105,8 +104,8 @@ void ShopDataManager::UpdateFeaturedBadges() {
     if (!scene || Global::currentViewMode == Global::viewModeFriend) return;
     const bool hasNews = !IsCacheValid();
     if (hasNews && DataManager::User().level < Constants::FEATURED_BUTTON_LEVEL) return;
-    scene->shopInfoSprite->GetObject().SetActive(hasNews);
-    scene->ShopDialogScript->featuredIcon->GetObject().SetActive(hasNews);
+    scene->shopInfoSprite->SetActive(hasNews);
+    scene->ShopDialogScript->featuredIcon->SetActive(hasNews);
 }
 
 ShopDataManager::ShopDataManager() {
@@ -140,7 +139,7 @@ void ShopDataManager::Download() {
     ClearCache();
 
     const Request request = NewRequest(this, &ShopDataManager::Init);
-    request->onGetStringResponse += Bind(this, [](const std::string& text) { Guard([&] { SaveCacheJson(text); }); });
+    request->onGetStringResponse += Bind(this, [](const std::string& text) { Guard("Storing the shop catalogue", [&] { SaveCacheJson(text); }); });
     HttpClientManager::GetInstance().GetShopItems(request);
 }
 

@@ -11,7 +11,7 @@ namespace nestvale {
 
 void UnlockedGoodsManager::init(const Json& unlockedGoodsDataJson) {
     isInitialized = true;
-    Guard([&] {
+    Guard("Reading the unlocked goods", [&] {
         for (const Json& json : Util::AsList(unlockedGoodsDataJson)) {
             const UserUnlockedGoodData good(json);
             if (std::ranges::count(unlockedGoodsList, good.Id, &UserUnlockedGoodData::Id) > 0) continue;

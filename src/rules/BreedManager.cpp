@@ -1,0 +1,209 @@
+#include "rules/BreedManager.h"
+
+#include "creature/BirdController.h"
+#include "data/BreedLogData.h"
+#include "data/CageData.h"
+#include "data/DataManager.h"
+#include "engine/Random.h"
+#include "loader/DataLoader.h"
+#include "rules/BreedAnimation.h"
+#include "rules/GoalManager.h"
+#include "screens/breeding/BreedLabDialog.h"
+#include "server/HttpClientManager.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/texts/StringsConstants.h"
+
+namespace nestvale {
+
+/// What a request remembers for its answer.
+struct BreedManager::Brood {
+    std::shared_ptr<BirdData> father;
+    std::shared_ptr<BirdData> mother;
+    std::string userCageId;
+    /// A lab breeding's only.
+    std::shared_ptr<BreedLogData> logEntry;
+
+    void Log(const BirdData& child) const;
+};
+
+namespace {
+
+using Birds = std::vector<Ref<BirdController>>;
+
+constexpr int NO_ELIXIR = -1;
+
+/// The cage's adults of the bird's species and of the other sex.
+Birds MatesOf(const BirdData& bird) {
+    Birds mates;
+    for (const Ref<BirdController>& other : DataManager::GetInstanse().birdObjects) {
+        const BirdData& data = *other->birdData;
+        if (data.gender != bird.gender && data.age == BirdData::adult && data.specie == bird.specie) {
+            mates.push_back(other);
+        }
+    }
+    return mates;
+}
+
+/// Tosses a coin for each rested mate in turn; the last needs none.
+Ref<BirdController> GetRandomBirdForBreed(const Birds& mates) {
+    Ref<BirdController> partner;
+    for (const Ref<BirdController>& mate : mates) {
+        if (!mate->birdData->canBreed) continue;
+        partner = mate;
+        if (Random::Range(0, 2) == 1) break;
+    }
+    return partner;
+}
+
+std::optional<std::string> WhyItCannotBreed(const BirdData& bird, const Birds& mates) {
+    const auto birdCount = std::ssize(DataManager::GetInstanse().birdObjects);
+    if (birdCount >= Constants::BIRD_MAX_COUNT) {
+        return Util::Substitute(birdCount > Constants::BIRD_MAX_COUNT ? StringsConstants::breedCountLilitMore
+                                                                      : StringsConstants::birdCountLimitEqual,
+                                Constants::BIRD_MAX_COUNT);
+    }
+    if (!bird.canBreed) return StringsConstants::breeded;
+    if (mates.empty()) {
+        return Util::Substitute(StringsConstants::thereIsNoGenderBird, bird.gender == BirdData::male ? "female" : "male",
+                                DataManager::Config().specie.at(Util::ParseInt(bird.specie)));
+    }
+    return std::nullopt;
+}
+
+void StartCoolDown(BirdData& bird) {
+    bird.canBreed = false;
+    bird.updateBreedTimeMillis = bird.breedPeriod;
+}
+
+/// The player may have left the cage since the request, and may even have fetched it anew with the egg in it.
+void LayEgg(const std::shared_ptr<BirdData>& egg, const std::string& userCageId) {
+    const auto cage = DataManager::User().getCageDataByUserCageId(userCageId);
+    if (!cage || FindRecord(cage->birdDataList, &BirdData::userBirdId, egg->userBirdId)) return;
+    if (DataManager::User().cageData->userCageId != userCageId) return cage->addBirdData(egg);
+    GameScene::instance->AddBirdByData(egg);
+    GameScene::instance->AddBird(egg);
+}
+
+}  // namespace
+
+void BreedManager::Brood::Log(const BirdData& child) const {
+    UserData& user = DataManager::User();
+    logEntry->parrotId = child.birdId;
+    logEntry->name = child.name;
+    logEntry->birdsSpecie = child.specie;
+    logEntry->fatherName = father->name;
+    logEntry->motherName = mother->name;
+    logEntry->childProp = BirdProperties(child.colours, child.eggType);
+    logEntry->fatherProp = BirdProperties(father->colours, 0);
+    logEntry->motherProp = BirdProperties(mother->colours, 0);
+    logEntry->userPetId = Util::ParseInt(child.userBirdId);
+    logEntry->petCurCageId = user.curCage;
+
+    // A log that has not been fetched yet will come with this entry in it.
+    BreedLabDialog& lab = *GameScene::instance->breedLabScript;
+    if (!lab.isRequestSentFlag) return;
+    user.logDataList.insert(user.logDataList.begin(), logEntry);
+    lab.logsDataList.insert(lab.logsDataList.begin(), logEntry);
+}
+
+void BreedManager::CheckBreed(const Ref<BirdController>& firstBirdController) {
+    const std::shared_ptr<BirdData> bird = firstBirdController->birdData;
+    const Birds mates = MatesOf(*bird);
+    if (const auto refusal = WhyItCannotBreed(*bird, mates)) return Util::ShowToastMassage(*refusal);
+    const Ref<BirdController> partner = GetRandomBirdForBreed(mates);
+    if (!partner || bird->age != BirdData::adult) return Util::ShowToastMassage(StringsConstants::breeded);
+
+    Skip();  // one courtship at a time
+    firstParent = bird;
+    secondParent = partner->birdData;
+    StartCoolDown(*firstParent);
+    StartCoolDown(*secondParent);
+    isBreeding = true;
+    animation = GameObject::Create("Courtship")->AddComponent<BreedAnimation>(
+        firstBirdController, partner, Bind(this, &BreedManager::SendAviaryRequest));
+    animation->InitAndStart();
+}
+
+void BreedManager::CheckBreed(const Ref<BirdController>& first, const Ref<BirdController>& second,
+                              const ElixirData* elixirData, int breedType) {
+    firstParent = first->birdData;
+    secondParent = second->birdData;
+    BreedBirds(elixirData, breedType);
+}
+
+void BreedManager::BreedBirds(const ElixirData* selectedElixirData, int breedType) {
+    if (!firstParent || !secondParent) throw std::logic_error("No pair has been chosen");
+    const bool isFirstMale = firstParent->gender == BirdData::male;
+    const Brood brood{.father = isFirstMale ? firstParent : secondParent,
+                      .mother = isFirstMale ? secondParent : firstParent,
+                      .userCageId = DataManager::GetInstanse().GetUserCurCage()->userCageId,
+                      .logEntry = std::exchange(newCrossBasketData, nullptr)};
+
+    const int gender = Random::Range(BirdData::female, BirdData::male + 1);
+    const std::string name = gender == BirdData::male ? Util::GetRandomMaleName() : Util::GetRandomFemaleName();
+    HttpClientManager::GetInstance().BreedBirds(
+        brood.father->userBirdId, brood.mother->userBirdId, selectedElixirData ? selectedElixirData->id : NO_ELIXIR,
+        name, std::to_string(gender), Global::sizeString, Global::animQualityString, breedType,
+        NewRequest(this, [this, brood](const Json& answer) { BreedHandle(answer, brood); }));
+}
+
+void BreedManager::BreedHandle(const Json& answer, const Brood& brood) {
+    isBreeding = false;
+    DialogManager::GetInstance().HideLoadingScreen();
+
+    const auto child = std::make_shared<BirdData>(Util::GetObject(answer, "parrot"));
+    curBird = child;
+    LayEgg(child, brood.userCageId);
+    child->isResLaded = false;
+    GameScene::instance->ScheduleEggHatchNotification();
+    if (brood.logEntry) brood.Log(*child);
+    DataLoader::getInstance().DownloadBirdResources(Util::GetValue(answer, "resources"),
+                                                    Bind(this, [child] { child->isResLaded = true; }));
+
+    GoalManager& goals = GoalManager::getInstance();
+    goals.HandleGoal(GoalData::TYPE_HAVE_X_BIRD_Y_SPECIE_Z_CAGE, child->price, Util::ParseInt(child->specie));
+    goals.HandleGoal(GoalData::TYPE_HAVE_X_BIRD_Y_ID_Z_CAGE, child->price, Util::ParseInt(child->birdId));
+}
+
+void BreedManager::Skip() {
+    if (animation) animation->Skip();
+}
+
+void BreedManager::OnFirstMoveCompleted() {
+    if (animation) animation->OnFirstMoveCompleted();
+}
+
+void BreedManager::OnSecondMoveCompleted() {
+    if (animation) animation->OnSecondMoveCompleted();
+}
+
+void BreedManager::OnCompletedFirstMove() {
+    if (animation) animation->OnCompletedFirstMove();
+}
+
+void BreedManager::OnCompletedSecondMove() {
+    if (animation) animation->OnCompletedSecondMove();
+}
+
+void BreedManager::CheckColoursGoals(int specie) {
+    GoalManager& goals = GoalManager::getInstance();
+    goals.HandleGoal(GoalData::TYPE_HAVE_X_OF_Y_BIRDS_WITH_W_AMOUNT_OF_COLORS_IN_Z_CAGE, 0, specie);
+    goals.HandleGoal(GoalData::TYPE_HAVE_X_OF_Y_BIRDS_WITH_W_EXACT_COLORS_IN_Z_CAGE, 0, specie);
+}
+
+void BreedManager::setBirdClubExp(int birdExp) {
+    clubExp = Util::getClubExp(birdExp);
+}
+
+void BreedManager::AddClanExp(const std::string& clanId, const std::string& exp) {
+    HttpClientManager::GetInstance().AddClanExp(clanId, exp);
+}
+
+void BreedManager::SendMessage(const std::string& message, const std::string& strJson, const std::string& messageType) {
+    const UserData& user = DataManager::User();
+    HttpClientManager::GetInstance().SendChatMessage(messageType, Util::UrlEncode(message), user.getClanId(),
+                                                     user.firstName, user.id, user.clanRole, lastTimeStamp, strJson,
+                                                     NewRequest());
+}
+
+}  // namespace nestvale
