@@ -1,6 +1,7 @@
 #include "rules/AchievementManager.h"
 
 #include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "data/DataManager.h"
@@ -30,7 +31,8 @@ AchievementManager::AchievementManager() {
 
     allAchievements = Store().GetAllActiveAchievements().value_or(Chains());
     if (allAchievements.empty() || preferences.GetAchievementVersion() != DataManager::Config().achievementVersion) {
-        HttpClientManager::GetInstance().GetAchievements(NewRequest(this, &AchievementManager::AchievementAPIOnSuccess));
+        HttpClientManager::GetInstance().GetAchievements(
+            NewRequest(this, &AchievementManager::AchievementAPIOnSuccess));
     } else {
         Init();
     }

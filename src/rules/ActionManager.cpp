@@ -87,7 +87,8 @@ void ActionManager::CloseLevelUpDialog() {
 
 void ActionManager::AnimateMoney(const Ref<GameObject>& object, int coinCount, int type) {
     const Vec2 place = Camera::Main().WorldTo(Camera::Ui(), object->GetPosition());
-    const Ref<CoinPrefab> amount = CoinPrefab::Create(place, type, (coinCount > 0 ? "+" : "") + std::to_string(coinCount));
+    const Ref<CoinPrefab> amount =
+        CoinPrefab::Create(place, type, (coinCount > 0 ? "+" : "") + std::to_string(coinCount));
     amount->SetValues();
     if (isAnimating) tweenDelay += FLY_UP_SPACING_SECONDS;
     amount->FlyUp(FLY_UP_HEIGHT, Constants::TOAST_TIME, tweenDelay);

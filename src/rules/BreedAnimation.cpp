@@ -37,9 +37,9 @@ struct Pose {
     void (BirdController::*animateFrames)();
 };
 
-constexpr Pose STAND{BaseAnimation::STAND, &BirdController::AnimateStand};
-constexpr Pose WALK{BaseAnimation::WALK, &BirdController::AnimateWalk};
-constexpr Pose FINGER{BaseAnimation::FINGER, &BirdController::AnimateFinger};
+constexpr Pose STAND{BaseAnimation::ANIM_NAME_STAND, &BirdController::AnimateStand};
+constexpr Pose WALK{BaseAnimation::ANIM_NAME_WALK, &BirdController::AnimateWalk};
+constexpr Pose FINGER{BaseAnimation::ANIM_NAME_FINGER, &BirdController::AnimateFinger};
 
 void Strike(const Pose& pose, std::initializer_list<Ref<BirdController>> birds) {
     for (const Ref<BirdController>& bird : birds) {
@@ -82,7 +82,7 @@ void FlyBirdsToScreen() {
 }
 
 void SetAmbienceMuted(bool muted) {
-    if (PreferenceManager::getInstance().GetSound() != 0) GameScene::instance->birdSoundSource->SetMuted(muted);
+    if (PreferenceManager::getInstance().GetSound() != 0) GameScene::instance->birdSoundSource->SetMute(muted);
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ void BreedAnimation::FlyBirdsOffScreen() {
     for (const Ref<BirdController>& bird : DataManager::GetInstanse().birdObjects) {
         const Ref<BirdAI> behaviour = BehaviourOf(bird);
         if (!behaviour || bird == fController || bird == sController) continue;
-        const auto height = static_cast<float>(Random::Range(OFF_SCREEN_LOWEST_Y, static_cast<int>(Screen::HEIGHT)));
+        const auto height = static_cast<float>(Random::Range(OFF_SCREEN_LOWEST_Y, Screen::HEIGHT));
         SendTo(behaviour, Camera::Main().ScreenToWorld({OFF_SCREEN_X, height}), &BirdAI::FlyBirdsOffScreenCompleted);
     }
 }
@@ -178,7 +178,8 @@ void BreedAnimation::BirdThridTimerComplete() {
 }
 
 void BreedAnimation::InitAndAnimateHearts() {
-    hearts = CreateHearts((fController->getGameObject()->GetPosition() + sController->getGameObject()->GetPosition()) / 2.0f);
+    hearts = CreateHearts((fController->getGameObject()->GetPosition() + sController->getGameObject()->GetPosition()) /
+                          2.0f);
 }
 
 void BreedAnimation::Skip() {

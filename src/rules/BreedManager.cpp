@@ -64,7 +64,8 @@ std::optional<std::string> WhyItCannotBreed(const BirdData& bird, const Birds& m
     }
     if (!bird.canBreed) return StringsConstants::breeded;
     if (mates.empty()) {
-        return Util::Substitute(StringsConstants::thereIsNoGenderBird, bird.gender == BirdData::male ? "female" : "male",
+        return Util::Substitute(StringsConstants::thereIsNoGenderBird,
+                                bird.gender == BirdData::male ? "female" : "male",
                                 DataManager::Config().specie.at(Util::ParseInt(bird.specie)));
     }
     return std::nullopt;
@@ -119,8 +120,9 @@ void BreedManager::CheckBreed(const Ref<BirdController>& firstBirdController) {
     StartCoolDown(*firstParent);
     StartCoolDown(*secondParent);
     isBreeding = true;
-    animation = GameObject::Create("Courtship")->AddComponent<BreedAnimation>(
-        firstBirdController, partner, Bind(this, &BreedManager::SendAviaryRequest));
+    animation =
+        GameObject::Create("Courtship")
+            ->AddComponent<BreedAnimation>(firstBirdController, partner, Bind(this, &BreedManager::SendAviaryRequest));
     animation->InitAndStart();
 }
 

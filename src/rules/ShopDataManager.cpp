@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "data/BirdData.h"
@@ -139,7 +140,8 @@ void ShopDataManager::Download() {
     ClearCache();
 
     const Request request = NewRequest(this, &ShopDataManager::Init);
-    request->onGetStringResponse += Bind(this, [](const std::string& text) { Guard("Storing the shop catalogue", [&] { SaveCacheJson(text); }); });
+    request->onGetStringResponse +=
+        Bind(this, [](const std::string& text) { Guard("Storing the shop catalogue", [&] { SaveCacheJson(text); }); });
     HttpClientManager::GetInstance().GetShopItems(request);
 }
 

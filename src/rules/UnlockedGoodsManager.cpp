@@ -1,6 +1,7 @@
 #include "rules/UnlockedGoodsManager.h"
 
 #include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "data/PreferenceManager.h"

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "data/Records.h"
 #include "engine/ui/Fwd.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
+
+struct BreedLogData;
 
 class BirdController;
 class SpecialBreedTimer;
@@ -14,6 +17,8 @@ class SpecialBreedTimer;
 // SHELL
 class BreedLabDialog final : public Dialog {
 public:
+    bool isRequestSentFlag = false;
+    Records<BreedLogData> logsDataList;
     bool isSpinMode = false;
     void ShakeButton() {}
     void HideSpecialSector() {}

@@ -8,9 +8,14 @@
 
 namespace nestvale {
 
+struct GoalData;
+
 // SHELL
 class GoalCompleteDialog final : public Dialog {
 public:
+    Ref<ui::Button> ClaimBtn;
+    using Dialog::Show;
+    void Show(const std::shared_ptr<GoalData>&) { Show(); }
 };
 
 }  // namespace nestvale

@@ -11,6 +11,8 @@ namespace nestvale {
 // SHELL
 class ShopDialog final : public Dialog {
 public:
+    void RemoveBird(bool) {}
+    void RemoveItem(bool) {}
     enum class ShopMode { menu, content };
     ShopMode CurrentMode = ShopMode::menu;
     Ref<GameObject> featuredIcon;
