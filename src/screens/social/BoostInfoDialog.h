@@ -1,16 +1,24 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/ui/Fwd.h"
+#include "data/Records.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
 
-// SHELL
+class ClanBoostItem;
+struct ClubBoostData;
+
+/// Shows all the boosts of a club's present level, under a title that names the next one.
 class BoostInfoDialog final : public Dialog {
 public:
+    void InitBoostInfoDialog(const Records<ClubBoostData>& boostDataList, int nextClanLevel);
+
+private:
+    void OnAdded() override;
+
+    std::vector<Ref<ClanBoostItem>> boostsItemList;
 };
 
 }  // namespace nestvale

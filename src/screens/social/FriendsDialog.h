@@ -8,6 +8,8 @@
 
 namespace nestvale {
 
+class CommunityTab;
+class FriendsTab;
 class ProfileTab;
 
 // SHELL
@@ -15,6 +17,8 @@ class FriendsDialog final : public Dialog {
 public:
     void FriendTabSelected() {}
     Ref<ProfileTab> profileTabScript;
+    Ref<FriendsTab> friendsTabScript;
+    Ref<CommunityTab> communityTabScript;
 };
 
 }  // namespace nestvale
