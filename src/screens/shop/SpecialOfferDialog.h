@@ -1,16 +1,40 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/ui/Fwd.h"
+#include "data/RewardData.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
 
-// SHELL
+class SpecialRewardIIem;
+struct OfferData;
+
+/// Presents the current special offer and sells it for feathers: coins, feathers, a theme and a bird, sometimes with a
+/// new feature of the game. It is built once; without an offer or its reward it stays empty and sells nothing.
 class SpecialOfferDialog final : public Dialog {
 public:
+    static constexpr const char* percentStr = "{0}%\nOFF";
+    static constexpr const char* featureActivating = "Activate {0} feature?";
+
+private:
+    void OnAdded() override;
+    void Start() override;
+    void ShowPrices();
+    void AddRows();
+    void ShowFeature();
+
+    void BuyOffer();
+    void PurchaseCompleted();
+    void HandOut(RewardData::RewardType type);
+    void AddTheme(const std::string& themeId);
+    void AddCreature(const std::string& birdId);
+
+    std::shared_ptr<OfferData> offer;
+    std::shared_ptr<RewardData> rewardData;
+    std::vector<Ref<SpecialRewardIIem>> specialRewardIIemList;
 };
 
 }  // namespace nestvale

@@ -1,0 +1,31 @@
+#include "screens/DownloadedPicture.h"
+
+#include "engine/ui/Picture.h"
+#include "loader/DataLoader.h"
+#include "server/HttpClientManager.h"
+#include "util/Files.h"
+
+namespace nestvale {
+
+void DownloadedPicture::Show(ui::Picture& picture, const std::string& url, const std::string& folder) {
+    const std::string name = Util::LastSegment(url);
+    if (!Util::IsPathSegment(name)) return Clear(picture);
+
+    const Ref<DownloadedPicture> loader = picture.GetObject().GetOrAddComponent<DownloadedPicture>();
+    loader->wantedPath = Util::JoinPath(folder, name);
+    picture.texture = DataLoader::getInstance().FindTexture(loader->wantedPath);
+    if (picture.texture) return;
+    HttpClientManager::GetInstance().Download(url, folder, false, Bind(loader, &DownloadedPicture::OnDownloaded));
+}
+
+void DownloadedPicture::Clear(ui::Picture& picture) {
+    picture.texture = nullptr;
+    if (const auto loader = picture.GetObject().GetComponent<DownloadedPicture>()) loader->wantedPath.clear();
+}
+
+void DownloadedPicture::OnDownloaded(const std::string& path) {
+    if (path != wantedPath) return;
+    GetObject().GetComponent<ui::Picture>()->texture = DataLoader::getInstance().FindTexture(path);
+}
+
+}  // namespace nestvale

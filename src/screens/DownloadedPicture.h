@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/ui/Fwd.h"
+
+namespace nestvale {
+
+/// Fills a picture widget from the file host. Only the picture that was asked for last is ever shown, so a card or a
+/// dialog may go on to another good, or be destroyed, while a download is under way. A failure leaves the widget empty.
+///
+///     DownloadedPicture::Show(*image, good.Url, good.Path);
+class DownloadedPicture final : public Component {
+public:
+    /// A picture that is loaded already appears at once; until another has arrived in `folder`, the widget is empty.
+    static void Show(ui::Picture& picture, const std::string& url, const std::string& folder);
+    /// Empties the widget, and keeps it so whatever is still on its way.
+    static void Clear(ui::Picture& picture);
+
+private:
+    void OnDownloaded(const std::string& path);
+
+    std::string wantedPath;
+};
+
+}  // namespace nestvale
