@@ -80,9 +80,9 @@ void FlingerItem::InitFlingerItem(const std::shared_ptr<FlingerItemData>& data) 
 }
 
 void FlingerItem::Blank() {
-    for (const Ref<ui::Widget>& part : std::initializer_list<Ref<ui::Widget>>{
-             gender, specialIcon, newIcon, isAnimated, counterBg, salesContainer, unlockLayout, itemPropertiesContainer,
-             addToWishListBtn}) {
+    for (const Ref<ui::Widget>& part :
+         std::initializer_list<Ref<ui::Widget>>{gender, specialIcon, newIcon, isAnimated, counterBg, salesContainer,
+                                                unlockLayout, itemPropertiesContainer, addToWishListBtn}) {
         part->SetVisible(false);
     }
     SetWishLook(false);

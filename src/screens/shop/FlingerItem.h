@@ -16,8 +16,8 @@ class ShopDialog;
 class ShopGoodData;
 class ShopItemData;
 
-/// One card of the shop: a good of the catalogue, or a stored or wished one. The shop refills a card as the row scrolls,
-/// so every filling starts from a blank card.
+/// One card of the shop: a good of the catalogue, or a stored or wished one. The shop refills a card as the row
+/// scrolls, so every filling starts from a blank card.
 class FlingerItem final : public Component {
 public:
     static constexpr const char* COIN_IMG = "coin";

@@ -42,7 +42,8 @@ public:
     void Show() override;
     void Hide() override;
 
-    /// Call it after Show. `id` names a bird or an item to bring into view; without one the view opens where it was left.
+    /// Call it after Show. `id` names a bird or an item to bring into view; without one the view opens where it was
+    /// left.
     void ShowShopView(const std::string& category, const std::string& id = {});
     void SetInventoryBirds();
     void SetInventoryItems();
