@@ -13,6 +13,7 @@
 #include "loader/DataLoader.h"
 #include "platform/Facebook.h"
 #include "platform/PlayGames.h"
+#include "rules/ShopDataManager.h"
 #include "server/HttpClientManager.h"
 #include "server/HttpTransport.h"
 #include "shell/AppPaused.h"
@@ -20,6 +21,7 @@
 #include "shell/GameServices.h"
 #include "shell/startup/LoadingScene.h"
 #include "shell/texts/StringsConstants.h"
+#include "social/ClanChatManager.h"
 
 namespace nestvale {
 
@@ -71,6 +73,8 @@ void ForgetLastingState() {
     Global::currentFeature.clear();
     GameScene::gameMode = GameScene::game_mode_interaction;
     AppPaused::ignoreHomeMode = false;
+    ShopDataManager::IsInventorySelected = false;
+    ClanChatManager::isChatMessageReceived = false;
 }
 
 }  // namespace
