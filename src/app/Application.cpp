@@ -6,6 +6,7 @@
 #include "ads/AdvertManager.h"
 #include "app/Secrets.h"
 #include "backend/LocalServer.h"
+#include "creature/AnimatedBird.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
@@ -75,6 +76,8 @@ void ForgetLastingState() {
     AppPaused::ignoreHomeMode = false;
     ShopDataManager::IsInventorySelected = false;
     ClanChatManager::isChatMessageReceived = false;
+    AnimatedBird::WALK_SPEED = AnimatedBird::USUAL_WALK_SPEED;
+    AnimatedBird::FLY_SPEED_LARGE_SCREEN = AnimatedBird::USUAL_FLY_SPEED;
 }
 
 }  // namespace

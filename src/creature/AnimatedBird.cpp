@@ -100,8 +100,11 @@ void AnimatedBird::initSettings() {
 }
 
 void AnimatedBird::Start() {
-    if (birdData->age != BirdData::teenage) return;
-    GetObject().SetLocalScale({std::copysign(TEEN_SCALE, GetObject().GetLocalScale().x), TEEN_SCALE});
+    if (birdData->age == BirdData::teenage) Resize(TEEN_SCALE);
+}
+
+void AnimatedBird::Resize(float scale) {
+    GetObject().SetLocalScale({std::copysign(scale, GetObject().GetLocalScale().x), scale});
 }
 
 Vec2 AnimatedBird::GetDrawnSize() const {

@@ -8,10 +8,12 @@ namespace nestvale {
 /// A bird drawn from a sprite sheet. Its moves are ranges of the frames, read from its XML description.
 class AnimatedBird final : public AnimationController, public BirdController {
 public:
+    static constexpr float USUAL_WALK_SPEED = 0.2f;
+    static constexpr float USUAL_FLY_SPEED = 0.4f;
     /// Both are lowered for the rest of the process by the first WalkingBird. Every bird walks along a perch at the
     /// first, in world units a second; the second is the `flySpeed` of a new sprite-sheet bird.
-    static inline float WALK_SPEED = 0.2f;
-    static inline float FLY_SPEED_LARGE_SCREEN = 0.4f;
+    static inline float WALK_SPEED = USUAL_WALK_SPEED;
+    static inline float FLY_SPEED_LARGE_SCREEN = USUAL_FLY_SPEED;
 
     AnimatedBird() : BirdController(static_cast<BaseAnimation&>(*this), FLY_SPEED_LARGE_SCREEN) {}
 
@@ -27,6 +29,7 @@ public:
     void setOffset(const pugi::xml_node& root) override;
     void addKeyframe(const std::vector<pugi::xml_node>& keyframes) override;
     void initSettings() override;
+    void TakeAdultShape() override { Resize(1); }
 
     /// A name that is not one of its moves plays from the first frame.
     void gotoAndPlay(const std::string& animationName) override;
@@ -53,6 +56,7 @@ private:
     void BeginMove(const KeyFramePtr& start);
     void onStartAnimation(AnimationController& actor, const KeyFrame& frame);
     void CurFrameComplete() { AnimateStand(); }
+    void Resize(float scale);
     Vec2 GetDrawnSize() const;
 };
 

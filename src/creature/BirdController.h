@@ -58,6 +58,8 @@ public:
     void setOffset(const pugi::xml_node&) override {}
     void addKeyframe(const std::vector<pugi::xml_node>&) override {}
     virtual void initSettings() {}
+    /// For a teen that has grown up.
+    virtual void TakeAdultShape() = 0;
 
     /// Plays one of BaseAnimation's named moves until another is chosen.
     virtual void gotoAndPlay(const std::string& animationName) = 0;

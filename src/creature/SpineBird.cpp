@@ -70,6 +70,11 @@ void SpineBird::ScaleBabyBones(float scale) {
     }
 }
 
+void SpineBird::TakeAdultShape() {
+    SetBonesToDefaultScale();
+    GetObject().SetLocalScale(GetObject().GetLocalScale() / BirdData::BABY_SCALE);
+}
+
 void SpineBird::Start() {
     ReportAnyFailure([this] {
         GameObject& object = GetObject();

@@ -26,8 +26,7 @@ public:
 
     /// Needs `birdData`. Throws for a colour that cannot be read.
     void Init(const std::string& path) override;
-    /// Gives a grown teen an adult's head.
-    void SetBonesToDefaultScale() { ScaleBabyBones(1); }
+    void TakeAdultShape() override;
 
     using SpineAnimationController::GetLifetime;
     std::shared_ptr<GlobalData> GetData() const override { return birdData; }
@@ -51,6 +50,7 @@ private:
     void Update() override;
 
     void ScaleBabyBones(float scale);
+    void SetBonesToDefaultScale() { ScaleBabyBones(1); }
     Rect AddTouchArea();
     void GlowFaster();
     void GlowSlower();

@@ -2,7 +2,6 @@
 
 #include "ads/NotificationManager.h"
 #include "creature/BirdAI.h"
-#include "creature/SpineBird.h"
 #include "data/CageData.h"
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
@@ -94,8 +93,7 @@ bool GameScene::ChangeBirdAge(const Ref<BirdController>& bird, int newAge) {
 void GameScene::GrowUp(const Ref<BirdController>& bird) {
     const Ref<GameObject> object = bird->getGameObject();
     bird->birdData->canBreed = true;
-    if (const Ref<SpineBird> skeletal = object->GetComponent<SpineBird>()) skeletal->SetBonesToDefaultScale();
-    object->SetLocalScale(object->GetLocalScale() / BirdData::BABY_SCALE);
+    bird->TakeAdultShape();
     object->GetComponent<BirdAI>()->changePosition();
 
     if (birdDialogScript->IsOpen) birdDialogScript->UpdateData(bird);
@@ -116,7 +114,10 @@ void GameScene::EggHatched(const Ref<BirdController>& egg) {
     RemoveBird(egg);
     AddBirdByData(data);
     DataManager::User().cageData->birdDataList.push_back(data);
-    if (const Ref<GameObject> teen = getBirdById(data->userBirdId)) teen->SetPosition(position);
+    if (const Ref<GameObject> teen = getBirdById(data->userBirdId)) {
+        teen->SetPosition(position);
+        teen->GetComponent<BirdAI>()->changePosition();  // its first flight was aimed from somewhere else
+    }
 
     if (Global::currentViewMode != Global::viewModeUser) return;
     BreedManager::GetInstance().CheckColoursGoals(Util::ParseInt(data->specie));
