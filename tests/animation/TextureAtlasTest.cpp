@@ -1,9 +1,8 @@
-#include "animation/texturePacker/TextureAtlas.h"
-
 #include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "animation/texturePacker/TextureAtlas.h"
 #include "loader/DataLoader.h"
 #include "support/ExpectedErrors.h"
 #include "util/Global.h"
@@ -56,8 +55,8 @@ TEST_F(TextureAtlasTest, FramesComeInOrderAsCopiesCutFromThePage) {
 }
 
 TEST_F(TextureAtlasTest, AFaultKeepsTheFramesBeforeIt) {
-    const std::string faults[] = {PageText("absent.png"), "\n", "x\n  rotate false\n", "x\n  rotate: false\n  xy: 8 4\n",
-                                  "x\n  rotate: false\n  xy: 8, four\n"};
+    const std::string faults[] = {PageText("absent.png"), "\n", "x\n  rotate false\n",
+                                  "x\n  rotate: false\n  xy: 8 4\n", "x\n  rotate: false\n  xy: 8, four\n"};
     for (const std::string& fault : faults) {
         const test::ExpectedErrors logged("Reading the pack");
         const TextureAtlas atlas = Read(PageText("a.png") + FrameText("x", 0) + fault + FrameText("x", 1));

@@ -1,8 +1,7 @@
-#include "creature/AnimatedBird.h"
-
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
+#include "creature/AnimatedBird.h"
 #include "support/HostFixture.h"
 
 namespace nestvale {

@@ -1,7 +1,8 @@
 #include <filesystem>
 #include <set>
 
-#include "creature/AnimatedBird.h"
+#include <nlohmann/json.hpp>
+
 #include "creature/OptimalSpine.h"
 #include "creature/OptimalSpineManager.h"
 #include "creature/SpineBird.h"
@@ -48,6 +49,13 @@ float HeadScale(const GameObject& bird) {
     throw std::logic_error("The skeleton has no head");
 }
 
+/// The local server has only adults drawn that way.
+void DrawCanariesFromTheirSheet(Json& answer) {
+    if (!answer.is_structured()) return;
+    if (answer.contains("user_parrot_id") && answer.at("parrot_id") == CANARY) answer["spine"] = 0;
+    for (Json& part : answer) DrawCanariesFromTheirSheet(part);
+}
+
 class Birds : public Journey {
 protected:
     /// Starts with these birds alone, all well fed.
@@ -85,7 +93,8 @@ protected:
         const Vec2 feet = Vec2(Controller(n).getX(), Controller(n).getY()) - Vec2(perch.getX(), perch.getY());
         const Vec2 ends[] = {perch.standingPoint1, perch.standingPoint2};
         const Rect stretch = Rect::Around(ends);
-        EXPECT_TRUE(Rect::FromCenter(stretch.Center(), stretch.Size() + 0.1f).Contains(feet)) << "bird " << n << " at " << feet.x << ", " << feet.y;
+        EXPECT_TRUE(Rect::FromCenter(stretch.Center(), stretch.Size() + 0.1f).Contains(feet))
+            << "bird " << n << " at " << feet.x << ", " << feet.y;
     }
 
     Vec2 TouchPoint(std::size_t n) const {
@@ -221,6 +230,7 @@ TEST_F(Birds, AMealDoesNotCallBackABirdThatHasBeenSentElsewhere) {
 }
 
 TEST_F(Birds, EggsHatchIntoSmallLargeHeadedTeensThatGrowUp) {
+    server.EditAnswer("get_user_info", &DrawCanariesFromTheirSheet);
     StartWith({BUDGIE, CANARY}, Stage::Egg);
     Wait(1);
     EXPECT_TRUE(Bird(0)->GetComponent<SpineEggBird>());
@@ -264,7 +274,8 @@ TEST_F(Birds, AFullCageLivesForAnHourAndLosesNoBird) {
         const auto& birds = DataManager::GetInstanse().birdObjects;
         ASSERT_EQ(birds.size(), 30u);
         for (const Ref<BirdController>& bird : birds) {
-            ASSERT_TRUE(Camera::Main().GetBounds().Contains(bird->getGameObject()->GetPosition())) << bird->birdData->birdId;
+            ASSERT_TRUE(Camera::Main().GetBounds().Contains(bird->getGameObject()->GetPosition()))
+                << bird->birdData->birdId;
         }
     }
 }

@@ -7,7 +7,9 @@
 namespace nestvale {
 
 void particleSystem::Start() {
-    GetObject().GetComponent<ParticleSystem>()->sortingOrder = GetObject().GetComponent<SpriteRenderer>()->sortingOrder;
+    if (const Ref<SpriteRenderer> sprite = GetObject().GetComponent<SpriteRenderer>()) {
+        GetObject().GetComponent<ParticleSystem>()->sortingOrder = sprite->sortingOrder;
+    }
 }
 
 void particleSystem::Update() {
