@@ -264,6 +264,10 @@ TEST_F(Birds, AFullCageLivesForAnHourAndLosesNoBird) {
         for (std::size_t i = 0; i < 37; ++i) server.AddItem(me, items[i % std::size(items)]);
         server.EditPlayer(me, [](backend::Player& player) {
             for (std::size_t i = 0; i < player.birds.size(); ++i) player.birds[i].look.eggType = i % 5 + 1;
+            for (std::size_t i = 0; i < player.items.size(); ++i) {  // from edge to edge, every other one mirrored
+                player.items[i].position = fmt::format("x:{},y:{},flip:{}", i % 10 * ItemData::REFERENCE_WIDTH / 10,
+                                                       (i / 10 + 1) * ItemData::REFERENCE_HEIGHT / 7, i % 2 ? -1 : 1);
+            }
         });
     });
     Wait(8);
