@@ -1,16 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/ui/Fwd.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
 
-// SHELL
+/// Tells that a pair is expecting an egg.
 class BreedCompletedDialog final : public Dialog {
-public:
+private:
+    void OnAdded() override;
 };
 
 }  // namespace nestvale

@@ -1,18 +1,27 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "engine/Color.h"
+#include "engine/Component.h"
 #include "engine/ui/Fwd.h"
-#include "shell/dialog/Dialog.h"
 
 namespace nestvale {
 
-// SHELL
+/// The lab's pulsing notice of a running special breed, with the time left.
 class SpecialBreedTimer final : public Component {
 public:
-    void StartGlow(const std::string&) {}
-    void SetTime(const std::string&) {}
+    void StartGlow(const std::string& specieName);
+    void SetTime(const std::string& time);
+
+private:
+    void OnAdded() override;
+    void Update() override;
+
+    Ref<ui::Label> timerLbl, text;
+    Hsv textColor;
+    bool startGlow = false;
+    bool up = false;
 };
 
 }  // namespace nestvale

@@ -1,0 +1,164 @@
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "creature/BirdController.h"
+#include "data/BirdData.h"
+#include "data/BreedLogData.h"
+#include "data/ChatItemData.h"
+#include "data/ClanData.h"
+#include "data/DataManager.h"
+#include "data/GoalData.h"
+#include "engine/Log.h"
+#include "engine/Tween.h"
+#include "engine/ui/Widgets.h"
+#include "rules/ActionManager.h"
+#include "rules/BreedManager.h"
+#include "rules/GoalManager.h"
+#include "screens/breeding/BreedBackground.h"
+#include "screens/breeding/BreedLabDialog.h"
+#include "shell/GameScene.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/effects/ToastLabel.h"
+#include "shell/texts/StringsConstants.h"
+#include "util/Util.h"
+
+namespace nestvale {
+namespace {
+
+constexpr Color CLUB_TOAST_COLOR = Color::FromRgb(0xe2b8ff);
+constexpr Vec2 CLUB_TOAST_OFFSET{0, -0.15f};
+constexpr float CLUB_TOAST_DELAY = 0.2f;
+constexpr float CLUB_TOAST_SECONDS = 2;
+
+/// Says so in a toast when there is not.
+bool HasRoomForEgg() {
+    const auto count = std::ssize(DataManager::GetInstanse().birdObjects);
+    if (count < Constants::BIRD_MAX_COUNT) return true;
+    const std::string& format = count == Constants::BIRD_MAX_COUNT ? StringsConstants::birdCountLimitEqual
+                                                                   : StringsConstants::breedCountLilitMore;
+    Util::ShowToastMassage(Util::Substitute(format, Constants::BIRD_MAX_COUNT));
+    return false;
+}
+
+/// The colours of both parents by turns; none when neither has any.
+EggColors MixColors(const BirdData& mother, const BirdData& father) {
+    if (!mother.colours || !father.colours) return mother.colours ? mother.colours : father.colours;
+    std::vector<std::string> mixed = *mother.colours;
+    for (std::size_t i = 1; i < std::min(mixed.size(), father.colours->size()); i += 2) {
+        mixed.at(i) = father.colours->at(i);
+    }
+    return mixed;
+}
+
+void CountForGoals(int price, const std::string& specie) {
+    GoalManager& goals = GoalManager::getInstance();
+    goals.HandleGoal(GoalData::TYPE_BREED, price);
+    goals.HandleGoal(GoalData::TYPE_BREED_EXACT_BIRD, price, Util::ParseInt(specie));
+    goals.SpendCoin(price);
+}
+
+void ShowClubExpPopup(int exp) {
+    if (exp == 0) return;
+    const GameScene& scene = *GameScene::instance;
+    const Ref<ToastLabel> toast =
+        ToastLabel::Create(fmt::format("{}{} CLUB EXP", exp > 0 ? "+ " : "", exp), CLUB_TOAST_COLOR);
+    toast->GetObject().SetPosition(Vec2(scene.clubExpPosition->GetPosition()) + CLUB_TOAST_OFFSET);
+    Tween::MoveTo(toast->GetObject(), scene.chatRoomButton->GetObject().GetPosition(), CLUB_TOAST_SECONDS)
+        .With(Ease::InOutQuart)
+        .Delay(CLUB_TOAST_DELAY)
+        .OnComplete(Bind(toast, &ToastLabel::OnToastComleted));
+}
+
+}  // namespace
+
+/// The start button: takes the coins and brings in the wheel.
+void BreedLabDialog::AnimateLeftContainer() {
+    if (!HasRoomForEgg() || !RequireParents()) return;
+    const UserData& user = DataManager::User();
+    const int price = GetBreedPrice();
+    if (user.coin < price) return;
+
+    const bool hasSpecialWheel = user.specialBreedRemainingTime > 0 && user.specialBreedSpecie == female.parent->specie;
+    const int wheelId = hasSpecialWheel ? user.configData.specialRouletteId : BreedWheel::FIRST_ID;
+    if (!FindTables(wheelId)) {
+        Log::Error("The configuration has no wheel {} for breed category {}", wheelId, male.parent->breedCategory);
+        return Util::ShowToastMassage(StringsConstants::JSON_ERROR);
+    }
+
+    BreedManager::GetInstanse().setBirdClubExp(male.parent->sellExp);
+    isClubExpDue = true;
+    eggColors = MixColors(*female.parent, *male.parent);
+    SetWheelView(true);
+    initRoulette(wheelId);
+    ActionManager::instanse->DoAction(ActionManager::ACTION_ADD_COIN, -price);
+}
+
+/// The Finish button.
+void BreedLabDialog::Breed() {
+    isSpinMode = false;
+    if (!RequireParents()) {
+        closeBtn->SetVisible(true);
+    } else if (elixirData) {
+        DialogManager::GetInstance().ShowAlertDialog({
+            .title = StringsConstants::breed,
+            .description = Util::Substitute(StringsConstants::breed_elixir, elixirData->price, StringsConstants::feathers),
+            .okLblText = StringsConstants::ok,
+            .cancelLblText = StringsConstants::cancel,
+            .okBtnClick = Bind(this, &BreedLabDialog::ElixirBreed),
+            .cancelBtnClick = Bind(&DialogManager::HideAlertDialog),
+        });
+    } else {
+        for (const Side* side : {&female, &male}) side->FindParent()->birdData->canShowNotification = false;
+        SendBreeding();
+        CountForGoals(GetBreedPrice(), female.parent->specie);
+    }
+    if (eggColorMode != EggColorMode::parent) AddClanExp();
+}
+
+void BreedLabDialog::ElixirBreed() {
+    DialogManager::HideAlertDialog();
+    if (!wheel || DataManager::User().feather < elixirData.value().price || !RequireParents()) return;
+    SendBreeding();
+}
+
+void BreedLabDialog::SendBreeding() {
+    const Ref<BirdController> mother = female.FindParent();
+    const Ref<BirdController> father = male.FindParent();
+    for (const Ref<BirdController>& bird : {mother, father}) {
+        bird->birdData->canBreed = false;
+        bird->birdData->updateBreedTimeMillis = bird->birdData->breedPeriod;
+    }
+
+    BreedManager& breeder = BreedManager::GetInstanse();
+    breeder.newCrossBasketData = std::make_shared<BreedLogData>();
+    breeder.newCrossBasketData->firstParentId = mother->birdData->birdId;
+    breeder.newCrossBasketData->secondParentId = father->birdData->birdId;
+    breeder.newCrossBasketData->elixirId = elixirData ? elixirData->id : 0;
+    const int breedType = wheel.value().EggTypeOf(eggColorMode);
+    breeder.CheckBreed(mother, father, elixirData ? &*elixirData : nullptr, breedType);
+
+    Hide();
+    DialogManager::GetInstance().ShowLoadingScreen();
+    BreedBackground::ShowParticles();
+}
+
+bool BreedLabDialog::RequireParents() const {
+    if (female.FindParent() && male.FindParent()) return true;
+    Util::ShowToastMassage(StringsConstants::selectBirdsToBreed);
+    return false;
+}
+
+void BreedLabDialog::AddClanExp() {
+    const UserData& user = DataManager::User();
+    if (!user.clanData || !std::exchange(isClubExpDue, false)) return;
+
+    BreedManager& breeder = BreedManager::GetInstanse();
+    const std::string exp = std::to_string(breeder.clubExp);
+    breeder.AddClanExp(user.clanData->clanId, exp);
+    breeder.SendMessage(Util::Substitute(StringsConstants::ADDED_CLUB_EXPS, exp), Json{{"exp", exp}}.dump(),
+                        ChatItemData::TYPE_ADD_CLUB_EXP);
+    if (user.configData.canShowClubExp) ShowClubExpPopup(breeder.clubExp);
+}
+
+}  // namespace nestvale

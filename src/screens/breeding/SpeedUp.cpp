@@ -1,0 +1,83 @@
+#include "screens/breeding/SpeedUp.h"
+
+#include "creature/BirdController.h"
+#include "data/BirdData.h"
+#include "data/DataManager.h"
+#include "rules/ActionManager.h"
+#include "shell/GameScene.h"
+#include "shell/ReportFailure.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/texts/StringsConstants.h"
+#include "util/Util.h"
+
+namespace nestvale::SpeedUp {
+namespace {
+
+/// `statistic` is the counter that tells the server what the feathers were spent on.
+void Charge(int price, int ActionManager::*statistic) {
+    ActionManager& actions = *ActionManager::instanse;
+    actions.*statistic += price;
+    actions.DoAction(ActionManager::ACTION_INSTANT_GROW, price);
+}
+
+template <typename Step>
+void Post(const Ref<BirdController>& bird, int price, Action onDone, Step step) {
+    DialogManager::HideAlertDialog();
+    GameScene::instance->RunOnMainThread(Bind(GameScene::instance, [=, age = bird->birdData->age] {
+        if (!bird || bird->birdData->age != age || !IsWaiting(*bird->birdData) || !CanAfford(price)) return;
+        ReportAnyFailure([&] {
+            step(*bird->birdData);
+            GameScene::instance->callSyncCage();
+            onDone();
+        });
+    }));
+}
+
+}  // namespace
+
+bool IsWaiting(const BirdData& bird) {
+    return bird.age != BirdData::adult || !bird.canBreed;
+}
+
+std::string GetTimeLeft(const BirdData& bird) {
+    const bool isAdult = bird.age == BirdData::adult;
+    return Util::convertTimeInSecondsToString(isAdult ? bird.updateBreedTimeMillis / 1000 : bird.ageChangeTimeSeconds);
+}
+
+int GetPrice(const BirdData& bird) {
+    if (bird.age == BirdData::adult) {
+        return Util::CalculateInstantGrowFeather(static_cast<float>(bird.updateBreedTimeMillis), false);
+    }
+    return Util::CalculateInstantGrowFeather(static_cast<float>(bird.ageChangeTimeSeconds), true);
+}
+
+bool CanAfford(int price) {
+    if (DataManager::User().feather >= price) return true;
+    Util::ShowToastMassage(StringsConstants::HAVE_NOT_MONEY);
+    return false;
+}
+
+void Hatch(const Ref<BirdController>& bird, int price, Action onDone) {
+    Post(bird, price, std::move(onDone), [bird, price](const BirdData& data) {
+        const bool isEgg = data.age == BirdData::egg;
+        ++GameScene::instance->instantGrowCount;
+        Grow(bird, price);
+        Util::ShowToastMassage(isEgg ? StringsConstants::HATCH_SUCCESSFUL : StringsConstants::INSTANT_GROW);
+    });
+}
+
+void InstantBreed(const Ref<BirdController>& bird, int price, Action onDone) {
+    Post(bird, price, std::move(onDone), [price](BirdData& data) {
+        data.updateBreedTimeMillis = 0;
+        data.canBreed = true;
+        Charge(price, &ActionManager::breedSpeedUpFeather);
+    });
+}
+
+void Grow(const Ref<BirdController>& bird, int price) {
+    const bool isEgg = bird->birdData->age == BirdData::egg;
+    GameScene::instance->ChangeBirdAge(bird, isEgg ? BirdData::teenage : BirdData::adult);
+    Charge(price, isEgg ? &ActionManager::eggHatchFeather : &ActionManager::instantGrowFeather);
+}
+
+}  // namespace nestvale::SpeedUp
