@@ -59,7 +59,8 @@ void MuteBirds(bool mute) {
 }  // namespace
 
 void BreedBackground::ShowParticles() {
-    const Ref<GameObject> effect = ui::Layout::Instantiate("breeding/breed_effect.xml", InputController::instance->uiRoot);
+    const Ref<GameObject> effect =
+        ui::Layout::Instantiate("breeding/breed_effect.xml", InputController::instance->uiRoot);
     effect->AddComponent<BreedBackground>(ui::Find(effect, "Emitter")->AddComponent<ParticleSystem>(RisingHearts()));
     AddStream(*effect, "particleMale", -1, Color::FromRgb(0x3fa9f0));
     AddStream(*effect, "particleFemale", 1, Color::FromRgb(0xf0508c));

@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include "creature/BirdController.h"
@@ -102,7 +101,8 @@ void BreedLabDialog::Breed() {
     } else if (elixirData) {
         DialogManager::GetInstance().ShowAlertDialog({
             .title = StringsConstants::breed,
-            .description = Util::Substitute(StringsConstants::breed_elixir, elixirData->price, StringsConstants::feathers),
+            .description =
+                Util::Substitute(StringsConstants::breed_elixir, elixirData->price, StringsConstants::feathers),
             .okLblText = StringsConstants::ok,
             .cancelLblText = StringsConstants::cancel,
             .okBtnClick = Bind(this, &BreedLabDialog::ElixirBreed),

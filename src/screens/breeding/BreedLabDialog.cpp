@@ -59,7 +59,8 @@ void BreedLabDialog::OnAdded() {
 
     for (const std::string name : SLIDING_OBJECTS) {
         const Ref<GameObject> object = ui::Find(breedView, name);
-        slides.push_back({object, object->GetLocalPosition(), ui::Find(breedView, name + " Aside")->GetLocalPosition()});
+        slides.push_back(
+            {object, object->GetLocalPosition(), ui::Find(breedView, name + " Aside")->GetLocalPosition()});
     }
     BindButtons();
 }

@@ -37,7 +37,8 @@ void BreedLabDialog::InitLogs() {
 
 void BreedLabDialog::GetLogsSuccess(const Json& answer) {
     logsDataList.clear();
-    for (const Json& entry : answer.at("cross_breed_log")) logsDataList.push_back(std::make_shared<BreedLogData>(entry));
+    for (const Json& entry : answer.at("cross_breed_log"))
+        logsDataList.push_back(std::make_shared<BreedLogData>(entry));
     DataManager::User().logDataList = logsDataList;
     isRequestSentFlag = true;
 
@@ -51,7 +52,8 @@ void BreedLabDialog::GetLogsSuccess(const Json& answer) {
 void BreedLabDialog::SetLogItems() {
     logsGrid->GetObject().DestroyChildren();
     for (const std::shared_ptr<BreedLogData>& entry : logsDataList) {
-        const auto item = ui::Layout::Instantiate("breeding/breed_log_item.xml", logsGrid)->AddComponent<BreedLogItem>();
+        const auto item =
+            ui::Layout::Instantiate("breeding/breed_log_item.xml", logsGrid)->AddComponent<BreedLogItem>();
         item->Init(entry, IsEggInCurrentCage(*entry));
         item->onSelected += Bind(this, &BreedLabDialog::LogItemSelected);
     }

@@ -1,6 +1,6 @@
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "creature/BirdController.h"
 #include "creature/SpineEggBird.h"

@@ -1,7 +1,6 @@
 #include "screens/breeding/BreedLogItem.h"
 
 #include "creature/OptimalSpineManager.h"
-#include "creature/SpineEggBird.h"
 #include "data/BreedLogData.h"
 #include "engine/ui/Widgets.h"
 #include "screens/breeding/LabPictures.h"
@@ -30,8 +29,7 @@ void BreedLogItem::ShowChild(const Ref<ui::Picture>& texture) const {
 
 void BreedLogItem::LoadEgg(const Ref<ui::Picture>& texture) const {
     const BirdProperties& look = logData->childProp;
-    const Ref<SpineEggBird> egg = OptimalSpineManager::GetInstance().LoadRouletteEgg(look.eggType, texture, look.colors);
-    if (egg) egg->Rock();
+    OptimalSpineManager::GetInstance().LoadRouletteEgg(look.eggType, texture, look.colors);
 }
 
 void BreedLogItem::ShowElixir(const Ref<ui::Picture>& texture) const {

@@ -5,27 +5,13 @@
 #include "data/BirdProperties.h"
 #include "engine/Resources.h"
 #include "engine/ui/Widgets.h"
-#include "loader/DataLoader.h"
-#include "server/HttpClientManager.h"
+#include "screens/DownloadedPicture.h"
 #include "util/Constants.h"
 
 namespace nestvale::LabPictures {
-namespace {
-
-/// The download goes into a child of its own, so that clearing the widget also drops a picture that is on its way.
-Ref<ui::Picture> Download(const Ref<ui::Picture>& frame, const std::string& url, const std::string& folder) {
-    const auto picture = GameObject::Create("Download", frame->GetObject())->AddComponent<ui::Picture>();
-    picture->SetSize(frame->GetSize());
-    HttpClientManager::GetInstance().Download(url, folder, false, Bind(picture, [picture](const std::string& path) {
-                                                  picture->texture = DataLoader::getInstance().FindTexture(path);
-                                              }));
-    return picture;
-}
-
-}  // namespace
 
 void Clear(const Ref<ui::Picture>& picture) {
-    picture->texture = nullptr;
+    DownloadedPicture::Clear(*picture);
     OptimalSpineManager::GetInstance().ResetTexture(picture);
 }
 
@@ -45,14 +31,17 @@ void ShowBird(const Ref<ui::Picture>& picture, const BirdData& bird, float size)
         const BirdProperties look(bird.colours, bird.eggType);
         return OptimalSpineManager::GetInstance().LoadOptimal(bird.specie, look, picture, isFemale, size);
     }
-    Download(picture, Constants::BIRDS_URL() + bird.birdId + ".png", Constants::SHOP_BIRD_PATH())
-        ->GetObject()
-        .SetLocalScale({isFemale ? -size : size, size});
+    // A child, as a skeleton is, so that the mirroring goes with it.
+    const auto sheetBird = GameObject::Create("Bird", picture->GetObject())->AddComponent<ui::Picture>();
+    sheetBird->SetSize(picture->GetSize());
+    sheetBird->GetObject().SetLocalScale({isFemale ? -size : size, size});
+    DownloadedPicture::Show(*sheetBird, Constants::BIRDS_URL() + bird.birdId + ".png", Constants::SHOP_BIRD_PATH());
 }
 
 void ShowElixir(const Ref<ui::Picture>& picture, int elixirId) {
     Clear(picture);
-    Download(picture, Constants::ELIXIR_RESOURCES_URL() + std::to_string(elixirId) + ".png", Constants::ELIXIR_PATH());
+    DownloadedPicture::Show(*picture, Constants::ELIXIR_RESOURCES_URL() + std::to_string(elixirId) + ".png",
+                            Constants::ELIXIR_PATH());
 }
 
 }  // namespace nestvale::LabPictures

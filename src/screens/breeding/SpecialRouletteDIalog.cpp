@@ -11,7 +11,8 @@ void SpecialRouletteDIalog::OnAdded() {
     ui::Find<ui::Button>(*this, "Ok")->onClick += Bind(this, &SpecialRouletteDIalog::Hide);
 }
 
-void SpecialRouletteDIalog::Init(const std::string& descStr, const std::string& titleStr, const std::string& imageName) {
+void SpecialRouletteDIalog::Init(const std::string& descStr, const std::string& titleStr,
+                                 const std::string& imageName) {
     desc->SetText(descStr);
     title->SetText(titleStr);
     image->SetSprite(imageName);

@@ -1,5 +1,6 @@
 #include "screens/breeding/SpeedUp.h"
 
+#include "ads/AdvertManager.h"
 #include "creature/BirdController.h"
 #include "data/BirdData.h"
 #include "data/DataManager.h"
@@ -12,6 +13,10 @@
 
 namespace nestvale::SpeedUp {
 namespace {
+
+constexpr int MIN_VIDEO_PRICE = 1;
+constexpr int MAX_VIDEO_PRICE = 3;
+constexpr const char* VIDEO_PLACEMENT = "BirdlListItem";
 
 /// `statistic` is the counter that tells the server what the feathers were spent on.
 void Charge(int price, int ActionManager::*statistic) {
@@ -55,6 +60,16 @@ bool CanAfford(int price) {
     if (DataManager::User().feather >= price) return true;
     Util::ShowToastMassage(StringsConstants::HAVE_NOT_MONEY);
     return false;
+}
+
+bool OffersVideo(int price) {
+    return price >= MIN_VIDEO_PRICE && price <= MAX_VIDEO_PRICE && AdvertManager::GetInstance().AdExists("");
+}
+
+void ShowVideo(Action onWatched) {
+    AdvertManager& adverts = AdvertManager::GetInstance();
+    if (!adverts.AdExists("")) return Util::ShowToastMassage(StringsConstants::NO_VIDEO_AVAILABLE);
+    adverts.ShowAd(std::move(onWatched), VIDEO_PLACEMENT);
 }
 
 void Hatch(const Ref<BirdController>& bird, int price, Action onDone) {

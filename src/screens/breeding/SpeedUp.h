@@ -24,6 +24,11 @@ int GetPrice(const BirdData& bird);
 /// Says so in a toast when the player cannot.
 bool CanAfford(int price);
 
+/// Whether a video may stand in for that price: only for a small one, and while a video is ready.
+bool OffersVideo(int price);
+/// Runs `onWatched` once the player has seen a video to its end; says so in a toast when none is ready.
+void ShowVideo(Action onWatched);
+
 // These two hide an open alert and act in the next frame, where `onDone` runs last. A speed-up by video has the price
 // 0. Nothing is charged if by then the bird is gone or its wait is over, as after a double tap.
 

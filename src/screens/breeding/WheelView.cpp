@@ -90,7 +90,6 @@ void WheelView::OnAdded() {
     ui::Find(*this, "Bg/Sprite", segments.front());
     for (int i = 1; i < BreedWheel::SEGMENT_COUNT; ++i) segments.at(i) = AddSegment(i);
 
-
     const Action askForSpin = Bind(this, [this] { onSpinButtonClicked(); });
     face->onClick += askForSpin;
     spinBtn->onClick += askForSpin;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ui/Fwd.h"

@@ -1,0 +1,376 @@
+#include <random>
+
+#include "creature/BirdController.h"
+#include "data/BirdData.h"
+#include "data/ClanData.h"
+#include "data/ClanLevelData.h"
+#include "data/DataManager.h"
+#include "engine/ui/Widgets.h"
+#include "screens/breeding/BreedLabDialog.h"
+#include "screens/breeding/BreedLabItem.h"
+#include "screens/breeding/EggStick.h"
+#include "screens/breeding/WheelArrow.h"
+#include "shell/GameScene.h"
+#include "shell/dialog/LayoutManager.h"
+#include "support/ExpectedErrors.h"
+#include "support/game/Journey.h"
+
+namespace nestvale::test {
+namespace {
+
+using backend::Gender;
+using backend::Id;
+
+constexpr int FEATHERS = 500;
+constexpr float LONGEST_SPIN_SECONDS = 3.6f;
+const std::string LAB = LayoutManager::BREED_LAB_DIALOG;
+const std::string NOTICE = LayoutManager::SPECIAL_ROULETTE_DIALOG;
+const std::string ALERT = LayoutManager::ALERT_DIALOG;
+
+class BreedLabJourney : public Journey {
+protected:
+    static UserData& User() { return DataManager::User(); }
+    static BreedProbability& Odds() { return User().configData.breedProbabilitiesByType.at(1).at(1); }
+
+    /// With the first pair, Kiwi and Skye, and no goal dialogs to come between.
+    void OpenLab(int level = 5, const std::function<void(Id)>& prepare = {}) {
+        server.Answer("get_goals", "[]");
+        StartAsPlayer(level, [&](Id me) {
+            server.EditPlayer(me, [](backend::Player& player) { player.feathers = FEATHERS; });
+            if (prepare) prepare(me);
+        });
+        Tap("Breed Button");
+    }
+
+    Id AddBird(Id me, const std::string& name, Id kind, Gender gender, backend::Stage stage = backend::Stage::Adult) {
+        const Id id = server.AddBird(me, kind, gender, stage);
+        server.EditPlayer(me, [&](backend::Player& player) { player.birds.back().name = name; });
+        return id;
+    }
+
+    Ref<BreedLabItem> Row(const std::string& name) {
+        for (const auto& row : Find(LAB)->GetComponentsInChildren<BreedLabItem>(GameObject::Search::IncludeInactive)) {
+            if (row->birdData->name == name) return row;
+        }
+        throw std::runtime_error("The lab does not list " + name);
+    }
+
+    void Pick(const std::string& name) { Tap({Row(name), "Picture"}); }
+
+    void PickPair() {
+        Pick("Kiwi");
+        Pick("Skye");
+    }
+
+    void PickElixir(const std::string& name) {
+        Tap("Add Elixir");
+        Tap(name);
+        Screenshot("lab-elixirs");
+        Tap("Elixir Dialog/Confirm");
+    }
+
+    void Spin() {
+        Tap(IsVisible("Spin Button") ? "Spin Button" : "Hub");
+        Wait(LONGEST_SPIN_SECONDS);
+    }
+
+    void SpinUntilSpecial() {
+        do Spin();
+        while (IsVisible("Egg Stick"));
+        WaitUntil([&] { return IsOpen(NOTICE); });
+    }
+
+    int ShownEggType() { return Find<EggStick>("Egg Stick")->GetEggType(); }
+
+    std::vector<Color> SegmentColors() {
+        std::vector<Color> colors;
+        for (const auto& segment : Find("Segments")->GetChildren()) {
+            colors.push_back(segment->GetComponent<ui::Sprite>()->color);
+        }
+        return colors;
+    }
+
+    Color ColorUnderArrow() { return SegmentColors().at(Find<WheelArrow>("Bg/Arrow")->GetSegment()); }
+
+    static const BirdData& NewestBird() { return *DataManager::GetInstanse().birdObjects.back()->birdData; }
+};
+
+TEST_F(BreedLabJourney, ARespinWidensTheBandAndTheShownEggLiesInTheNest) {
+    constexpr Color GREEN = Color::FromBytes(85, 171, 21);
+    OpenLab();
+    Odds().specialProb = 0;
+    const int coins = User().coin;
+    PickPair();
+    const int price = (Row("Kiwi")->birdData->breedPriceCoins + Row("Skye")->birdData->breedPriceCoins) / 2;
+    EXPECT_EQ(Text("Breed Price"), "Breed for " + std::to_string(price));
+
+    Tap("Start");
+    Spin();
+    EXPECT_EQ(User().feather, FEATHERS) << "the first spin is free";
+    EXPECT_EQ(std::ranges::count(SegmentColors(), GREEN), 9);
+    EXPECT_EQ(Text("Probability"), "+5%");
+    Spin();
+    EXPECT_EQ(std::ranges::count(SegmentColors(), GREEN), 10);
+    const int eggType = ShownEggType();
+    EXPECT_EQ(eggType, ColorUnderArrow() == GREEN ? 2 : 1);
+    Screenshot("lab-result");
+
+    Tap("Finish");
+    Wait(1.5f);
+    Screenshot("lab-hearts");
+    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_EQ(NewestBird().age, BirdData::egg);
+    EXPECT_EQ(NewestBird().eggType, eggType);
+    Wait(5);
+    EXPECT_FALSE(IsVisible("Breed Effect"));
+
+    Reopen();
+    EXPECT_EQ(User().coin, coins - price);
+    EXPECT_EQ(User().feather, FEATHERS - 1);
+    EXPECT_EQ(NewestBird().eggType, eggType);
+}
+
+TEST_F(BreedLabJourney, AnElixirIsPaidOnceAndTheLogShowsTheFamily) {
+    OpenLab();
+    Odds().specialProb = 0;
+    Tap("Logs Tab");
+    EXPECT_FALSE(IsVisible("Log Entry"));
+    Tap("Lab Tab");
+    PickPair();
+    PickElixir("Blossom Elixir");
+    Tap("Start");
+    Spin();
+    Tap("Finish");
+    Tap(ALERT + "/Cancel");
+    Tap("Finish");
+    Tap(ALERT + "/Ok");
+    EXPECT_EQ(User().feather, FEATHERS - 3);
+
+    const auto expectFamily = [&] {
+        Tap("Breed Button");
+        Tap("Logs Tab");
+        Tap("Log Entry");
+        EXPECT_EQ(Text("Log Mother/Name"), "Kiwi");
+        EXPECT_EQ(Text("Log Father/Name"), "Skye");
+        EXPECT_EQ(Text("Log Child/Name"), ServerPlayer().birds.back().name);
+        EXPECT_TRUE(Find<ui::Picture>("Log Elixir")->texture);
+    };
+    expectFamily();
+    EXPECT_EQ(server.Sent("get_cross_breeded_parrots").size(), 1u);
+    Reopen();
+    expectFamily();
+    Screenshot("lab-log");
+    EXPECT_EQ(User().feather, FEATHERS - 3);
+}
+
+TEST_F(BreedLabJourney, TheSpecialBandLeadsToTheSpecialWheelWhichOutlastsARestart) {
+    OpenLab();
+    PickPair();
+    Tap("Start");
+    Wait(1);
+    Screenshot("lab-wheel");
+    SpinUntilSpecial();
+    EXPECT_EQ(Text(NOTICE + "/Description"), "Breed Budgies with Glow Wheel for 30m ");
+    Screenshot("lab-special-notice");
+    PressBack();
+    Wait(1);
+    EXPECT_EQ(server.Sent("activate_special_breed").size(), 1u);
+    EXPECT_TRUE(IsVisible("rouletteNew"));
+    EXPECT_FALSE(IsVisible("Bg/Special"));
+    Spin();
+    Screenshot("lab-special-wheel");
+
+    Reopen(10min);
+    EXPECT_NEAR(static_cast<double>(User().specialBreedRemainingTime), 20 * 60, 15);
+    Tap("Breed Button");
+    EXPECT_EQ(Text("Special Timer/Text"), "Glow Wheel is activated for Budgies");
+    PickPair();
+    Tap("Start");
+    EXPECT_TRUE(IsVisible("rouletteNew"));
+    do Spin();
+    while (ShownEggType() != 3);
+    Tap("Finish");
+    EXPECT_EQ(NewestBird().eggType, 3);
+}
+
+TEST_F(BreedLabJourney, TheFireAndWinterWheelsLayTheirOwnEggs) {
+    OpenLab(5, [&](Id me) {
+        AddBird(me, "Hen", 11, Gender::Female);
+        AddBird(me, "Cock", 13, Gender::Male);
+    });
+    User().specialBreedSpecie = "1";
+    User().specialBreedRemainingTime = 600;
+    for (const auto& [wheelId, mother, father] : {std::tuple{3, "Kiwi", "Skye"}, {4, "Hen", "Cock"}}) {
+        User().configData.specialRouletteId = wheelId;
+        Pick(mother);
+        Pick(father);
+        Tap("Start");
+        do Spin();
+        while (ShownEggType() == 2);
+        Screenshot("lab-wheel-" + std::to_string(wheelId));
+        Tap("Finish");
+        EXPECT_EQ(NewestBird().eggType, wheelId + 1);
+        Tap("Breed Button");
+    }
+}
+
+TEST_F(BreedLabJourney, RowsFilterRefuseAndSpeedUp) {
+    OpenLab(2, [&](Id me) {
+        AddBird(me, "Hoot", 61, Gender::Male);
+        AddBird(me, "Sunny", 91, Gender::Female);
+        AddBird(me, "Junior", 41, Gender::Male, backend::Stage::Teen);
+        AddBird(me, "Peckish", 31, Gender::Female);
+        server.EditPlayer(me, [](backend::Player& player) { player.birds.back().hunger = 5; });
+        AddBird(me, "Tired", 21, Gender::Female);
+        server.EditPlayer(
+            me, [](backend::Player& player) { player.birds.back().breedsAt = player.birds.back().caredAt + 90 * 60; });
+    });
+    Screenshot("lab-lists");
+    for (const auto& [name, toast] : {std::pair{"Junior", "Baby bird"}, {"Tired", "so often"}}) {
+        Pick(name);
+        EXPECT_TRUE(Shows(toast)) << name;
+    }
+    Pick("Peckish");
+    EXPECT_FALSE(IsVisible("Mother/Name Plate/Name") && !Text("Mother/Name").empty());
+
+    Tap({Row("Tired"), "Speed Up"});
+    EXPECT_EQ(User().feather, FEATHERS - 2);
+    Tap({Row("Junior"), "Speed Up"});
+    EXPECT_FALSE(Row("Junior")->isBlocked);
+    Pick("Tired");
+    EXPECT_FALSE(IsVisible(Row("Skye")));
+    Pick("Kiwi");
+    EXPECT_FALSE(IsVisible(Row("Hoot")));
+    Pick("Skye");
+    Wait(1.5f);
+    Screenshot("lab-pair");
+    Tap("Egg Types 1");
+    Tap("Egg 3");
+    Screenshot("lab-egg-types");
+    PressBack();
+
+    // A new opening forgets which sex came first.
+    Tap(LAB + "/Close");
+    Tap("Breed Button");
+    Pick("Hoot");
+    EXPECT_FALSE(IsVisible(Row("Kiwi")));
+}
+
+TEST_F(BreedLabJourney, ClubExperienceComesOncePerPaidStart) {
+    OpenLab();
+    User().clanData = std::make_shared<ClanData>();
+    User().clanData->clanId = "1";
+    User().clanData->clanLevel = 3;
+    server.Answer("add_clan_exp", "{}");
+    server.Answer("send_message", R"({"status": "ok"})");
+    Odds().specialProb = 0;
+    PickPair();
+    PickElixir("Ember Elixir");
+    Tap("Start");
+    do Spin();
+    while (ShownEggType() != 2);
+    EXPECT_EQ(Text("Club Boost Label"), "+5%");
+    Tap("Colored Egg");
+    Screenshot("lab-club");
+    PressBack();
+    for (int i = 0; i < 2; ++i) {
+        Tap("Finish");
+        Tap(ALERT + "/Cancel");
+    }
+    EXPECT_EQ(server.Sent("add_clan_exp").size(), 1u);
+    EXPECT_EQ(server.Sent("send_message").size(), 1u);
+
+    // The way out comes back with the next opening, and a level without boosts still gets its wheel.
+    PressBack();
+    User().GetClanLevelDataByLevel(3)->ClanBoostsList.clear();
+    Tap("Breed Button");
+    PickPair();
+    EXPECT_TRUE(CanTap(LAB + "/Close") && CanTap("Logs Tab"));
+    Tap("Start");
+    Spin();
+    EXPECT_FALSE(IsVisible("Club Boost Label"));
+}
+
+TEST_F(BreedLabJourney, WhatCannotGoOnChargesNothingAndLetsThePlayerOut) {
+    OpenLab();
+    ConfigData& config = User().configData;
+    const int coins = User().coin;
+    PickPair();
+    config.breedSpinPricesByType.at(1).at(1).clear();
+    {
+        const ExpectedErrors errors("has no wheel");
+        Tap("Start");
+    }
+    EXPECT_EQ(User().coin, coins);
+
+    config.breedSpinPricesByType.at(1).at(1) = {FEATHERS + 1};
+    Tap("Start");
+    Tap("Hub");
+    Tap(LAB + "/Close");
+    EXPECT_EQ(User().feather, FEATHERS);
+
+    config.breedSpinPricesByType.at(1).at(1) = {0};
+    Odds().specialProb = 0;
+    Tap("Breed Button");
+    PickPair();
+    Tap("Start");
+    Spin();
+    EXPECT_FALSE(IsVisible("Spin Button"));
+    GameScene::instance->RemoveBirdById(Row("Kiwi")->birdData->userBirdId);
+    Tap("Finish");
+    Tap(LAB + "/Close");
+    EXPECT_TRUE(server.Sent("breeding_new").empty());
+}
+
+TEST_F(BreedLabJourney, NoOrderOfTapsAndBackKeysShutsThePlayerIn) {
+    const std::vector<std::string> controls{"Start",
+                                            "Hub",
+                                            "Spin Button",
+                                            "Finish",
+                                            "Add Elixir",
+                                            "Logs Tab",
+                                            "Lab Tab",
+                                            "Colored Egg",
+                                            "Ember Elixir",
+                                            "Egg Types 2",
+                                            "Elixir Dialog/Confirm",
+                                            NOTICE + "/Ok",
+                                            ALERT + "/Ok",
+                                            ALERT + "/Cancel",
+                                            LAB + "/Close"};
+    const std::vector<std::string> waysOut{NOTICE + "/Ok", "Hub", "Finish", ALERT + "/Ok", LAB + "/Close"};
+    std::mt19937 whim(3);
+    OpenLab(2);
+    Odds().specialProb = 30;
+
+    for (int round = 0; round < 12; ++round) {
+        PickPair();
+        Tap("Start");
+        for (int step = 0; step < 30 && IsOpen(LAB); ++step) {
+            std::vector<Vec2> points{{static_cast<float>(whim() % 1280), static_cast<float>(whim() % 720)}};
+            for (const Target control : controls) {
+                if (const auto point = control.FindTouchPoint()) points.push_back(*point);
+            }
+            whim() % 4 == 0 ? PressBack() : Tap(points.at(whim() % points.size()));
+            Wait(static_cast<float>(whim() % 8) * 0.2f);
+        }
+
+        for (int attempt = 0; attempt < 20 && IsOpen(LAB); ++attempt) {
+            Wait(1);
+            for (const Target way : waysOut) {
+                if (const auto point = way.FindTouchPoint()) Tap(*point);
+            }
+            if (IsOpen(LAB)) PressBack();
+        }
+        ASSERT_FALSE(IsOpen(LAB)) << "round " << round;
+
+        for (const auto& bird : DataManager::GetInstanse().birdObjects) bird->birdData->canBreed = true;
+        User().specialBreedRemainingTime = round % 2;
+        User().coin += 100;
+        Wait(1.5f);
+        Tap("Breed Button");
+    }
+}
+
+}  // namespace
+}  // namespace nestvale::test
