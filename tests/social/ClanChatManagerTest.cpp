@@ -116,10 +116,10 @@ TEST_F(ClubChat, AnAnswerForAClubThatWasLeftIsDropped) {
     Tap("Club Button");
     Tap("Club Page/Leave");
     Tap("Alert Dialog/Ok");
-    CreateClub(*this, "Night Owls");
+    CreateClub(*this, "Late Larks");
     server.Behave("send_message");
     Settle();
-    EXPECT_EQ(Club().name, "Night Owls");
+    EXPECT_EQ(Club().name, "Late Larks");
     EXPECT_THAT(Lines(), IsEmpty());
 }
 

@@ -47,12 +47,12 @@ void Chat::StartChatTimers() {
 }
 
 void Chat::InitChat() {
-    const bool isInClub = DataManager::User().clanData != nullptr;
-    ShowChatView(isInClub);
-    if (isInClub) {
+    if (DataManager::User().clanData) {
+        ActivateChatView();
         Init();
     } else {
         clanNameLabel->SetText(StringsConstants::club);
+        DeactivateChatView();
     }
 }
 

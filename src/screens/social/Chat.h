@@ -28,6 +28,8 @@ public:
 
 private:
     void OnAdded() override;
+    void ActivateChatView() { ShowChatView(true); }
+    void DeactivateChatView() { ShowChatView(false); }
     void ShowChatView(bool isInClub);
     void Init();
     void CreateChatItems(std::size_t count);

@@ -98,15 +98,18 @@ void ChatMessageItem::HideButtons() {
 }
 
 void ChatMessageItem::InitListener() {
-    const UserData& user = DataManager::User();
     const bool wasShown = buttons->IsVisible();
     HideButtons();
-    if (wasShown || chatItemData->userId == user.id) return;
+    if (wasShown || chatItemData->userId == DataManager::User().id) return;
 
-    addFriendBtn->SetVisible(!user.getFriendById(chatItemData->userId));
+    InitFriendButton();
     currentButtons = buttons;
     buttons->SetVisible(true);
     GetObject().GetComponentInParents<ui::ScrollView>()->Reveal(*buttons);
+}
+
+void ChatMessageItem::InitFriendButton() {
+    addFriendBtn->SetVisible(!DataManager::User().getFriendById(chatItemData->userId));
 }
 
 void ChatMessageItem::Visit() {

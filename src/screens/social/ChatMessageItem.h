@@ -24,6 +24,7 @@ private:
     void ShowText();
     void InitRowHeight();
     void InitListener();
+    void InitFriendButton();
     void Visit();
     void AddUser();
 

@@ -19,7 +19,7 @@ namespace {
 
 const char* EmblemOf(const std::string& role) {
     if (role == ClanMemberData::ROLE_OWNER) return "role_owner";
-    return role == ClanMemberData::ROLE_CO_OWNER ? "role_co_owner" : "";
+    return role == ClanMemberData::ROLE_CO_OWNER ? "role_co_owner" : "icon_bird";
 }
 
 }  // namespace
@@ -87,28 +87,44 @@ void ClanMemberItem::Visit() {
 }
 
 void ClanMemberItem::Promote() {
-    AskToChangeRole(StringsConstants::SURE_TO_PROMOTE, ClanMemberData::ROLE_CO_OWNER, ChatItemData::TYPE_PROMOTE);
+    Ask(StringsConstants::SURE_TO_PROMOTE, &ClanMemberItem::PromoteUser);
 }
 
 void ClanMemberItem::Demote() {
-    AskToChangeRole(StringsConstants::SURE_TO_DEMOTE, ClanMemberData::ROLE_MEMBER, ChatItemData::TYPE_DEMOTE);
+    Ask(StringsConstants::SURE_TO_DEMOTE, &ClanMemberItem::DemoteUser);
 }
 
 void ClanMemberItem::KickOut() {
-    AskToChangeRole(StringsConstants::SURE_TO_KICK_OUT, ClanMemberData::ROLE_KICK, ChatItemData::TYPE_KICK);
+    Ask(StringsConstants::SURE_TO_KICK_OUT, &ClanMemberItem::KickOutUser);
 }
 
 void ClanMemberItem::Ban() {
-    AskToChangeRole(StringsConstants::SURE_TO_BAN, ClanMemberData::ROLE_BAN, ChatItemData::TYPE_BAN);
+    Ask(StringsConstants::SURE_TO_BAN, &ClanMemberItem::BanUser);
 }
 
-void ClanMemberItem::AskToChangeRole(const std::string& question, const std::string& role,
-                                     const std::string& messageType) {
-    const auto send = [this, role, messageType] {
-        DialogManager::GetInstance().ShowLoadingScreen();
-        ClanManager::GetInstance().promoteOrDemoteUser(clanData, *clanMemberData, role, messageType, clanData->clanId);
-    };
-    AskToConfirm("", Util::Substitute(question, clanMemberData->name), Bind(this, send));
+void ClanMemberItem::Ask(const std::string& question, void (ClanMemberItem::*onOk)()) {
+    AskToConfirm("", Util::Substitute(question, clanMemberData->name), Bind(this, onOk));
+}
+
+void ClanMemberItem::PromoteUser() {
+    ChangeRole(ClanMemberData::ROLE_CO_OWNER, ChatItemData::TYPE_PROMOTE);
+}
+
+void ClanMemberItem::DemoteUser() {
+    ChangeRole(ClanMemberData::ROLE_MEMBER, ChatItemData::TYPE_DEMOTE);
+}
+
+void ClanMemberItem::KickOutUser() {
+    ChangeRole(ClanMemberData::ROLE_KICK, ChatItemData::TYPE_KICK);
+}
+
+void ClanMemberItem::BanUser() {
+    ChangeRole(ClanMemberData::ROLE_BAN, ChatItemData::TYPE_BAN);
+}
+
+void ClanMemberItem::ChangeRole(const std::string& role, const std::string& messageType) {
+    DialogManager::GetInstance().ShowLoadingScreen();
+    ClanManager::GetInstance().promoteOrDemoteUser(clanData, *clanMemberData, role, messageType, clanData->clanId);
 }
 
 }  // namespace nestvale

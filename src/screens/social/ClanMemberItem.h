@@ -29,7 +29,12 @@ private:
     void Demote();
     void KickOut();
     void Ban();
-    void AskToChangeRole(const std::string& question, const std::string& role, const std::string& messageType);
+    void Ask(const std::string& question, void (ClanMemberItem::*onOk)());
+    void PromoteUser();
+    void DemoteUser();
+    void KickOutUser();
+    void BanUser();
+    void ChangeRole(const std::string& role, const std::string& messageType);
 
     static inline Ref<ui::Widget> currentPanel;
 
