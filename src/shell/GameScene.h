@@ -175,7 +175,6 @@ private:
     void initUI();
     void ShowCageLabels(const CageData& cage);
     void ArrangeHudForView();
-    void UpdateShopBadge();
     void DisableShopBtn();
     void EnableShopBtn();
     void StepFullScreenFade();

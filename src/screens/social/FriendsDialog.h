@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/ui/Fwd.h"
+#include "screens/shop/ProfileTab.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
 
 class CommunityTab;
 class FriendsTab;
-class ProfileTab;
 
 // SHELL
 class FriendsDialog final : public Dialog {
@@ -19,6 +20,9 @@ public:
     Ref<ProfileTab> profileTabScript;
     Ref<FriendsTab> friendsTabScript;
     Ref<CommunityTab> communityTabScript;
+
+private:
+    void OnAdded() override { profileTabScript = GetObject().AddComponent<ProfileTab>(); }
 };
 
 }  // namespace nestvale

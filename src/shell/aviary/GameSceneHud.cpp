@@ -1,13 +1,10 @@
 // What the HUD shows: its counters, and which of its buttons are there.
 
-#include <filesystem>
-
 #include "data/CageData.h"
 #include "data/ClanData.h"
 #include "data/ClanLevelData.h"
 #include "data/DataManager.h"
 #include "data/FriendData.h"
-#include "data/PreferenceManager.h"
 #include "engine/Clock.h"
 #include "engine/Tween.h"
 #include "engine/ui/Widgets.h"
@@ -15,7 +12,6 @@
 #include "rules/ShopDataManager.h"
 #include "rules/SpecialOfferManager.h"
 #include "screens/shop/GoalBtnScript.h"
-#include "screens/shop/ShopDialog.h"
 #include "screens/social/Chat.h"
 #include "shell/GameScene.h"
 #include "shell/texts/StringsConstants.h"
@@ -109,18 +105,8 @@ void GameScene::ArrangeHudForView() {
     cagesBtn->SetLocalPosition(isOwn ? cageBtnPosition : breedBtnPosition);
 
     SetChatButtonMode();
-    UpdateShopBadge();
-}
-
-void GameScene::UpdateShopBadge() {
-    const bool isCatalogueKnown =
-        std::filesystem::exists(ShopDataManager::PATH_JSON_CACHE()) &&
-        PreferenceManager::getInstance().GetShopItemsVersion() == DataManager::Config().shopItemsVersion;
-    const bool canFeature = IsOwnView() && DataManager::User().level >= Constants::FEATURED_BUTTON_LEVEL;
-    if (!isCatalogueKnown && !canFeature) return;
-
-    shopInfoSprite->SetActive(!isCatalogueKnown);
-    if (ShopDialogScript->featuredIcon) ShopDialogScript->featuredIcon->SetActive(!isCatalogueKnown);
+    shopInfoSprite->SetActive(false);
+    ShopDataManager::UpdateFeaturedBadges();
 }
 
 void GameScene::DisableShopBtn() {

@@ -1,0 +1,382 @@
+#include <filesystem>
+
+#include "creature/BirdController.h"
+#include "data/CageData.h"
+#include "data/DataManager.h"
+#include "data/FriendData.h"
+#include "data/ShopItemData.h"
+#include "engine/Camera.h"
+#include "engine/ui/Widgets.h"
+#include "item/ItemController.h"
+#include "rules/ActionManager.h"
+#include "rules/ShopDataManager.h"
+#include "shell/GameScene.h"
+#include "shell/dialog/LayoutManager.h"
+#include "shell/dialog/LoadingBlack.h"
+#include "shell/input/InputController.h"
+#include "shell/texts/StringsConstants.h"
+#include "support/ExpectedErrors.h"
+#include "support/game/Journey.h"
+
+namespace nestvale::test {
+namespace {
+
+using namespace std::chrono_literals;
+using backend::Id;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class AviaryScene : public Journey {
+protected:
+    static GameScene& Scene() { return *GameScene::instance; }
+    static CageData& Cage() { return *DataManager::User().cageData; }
+    static Vec2 OnScreen(const Ref<GameObject>& object) { return Camera::Main().WorldToScreen(object->GetPosition()); }
+    static std::shared_ptr<BirdData> BirdOnScreen(Id id) {
+        return Scene().getBirdById(std::to_string(id))->GetComponent<BirdController>()->birdData;
+    }
+
+    /// A reward that only the next cage sync tells the server about.
+    static void EarnCoins(int coins) {
+        DataManager::User().coin += coins;
+        ActionManager::instanse->sendingMoney += coins;
+    }
+
+    void WaitForCage() {
+        WaitUntil([] { return !Scene().loadingBlackDialog->isOpen; });
+    }
+
+    void VisitMaple() {
+        Scene().setCage(FindRecord(DataManager::User().friendsDataList, &FriendData::FirstName, "Maple"), std::nullopt);
+        WaitForCage();
+    }
+
+    std::vector<std::string> SyncedCoins() {
+        std::vector<std::string> amounts;
+        for (const backend::Exchange& sync : server.Sent("sync_cage")) {
+            if (sync.params.contains("sending_money")) amounts.push_back(sync.params.at("sending_money"));
+        }
+        return amounts;
+    }
+};
+
+TEST_F(AviaryScene, WipingADirtyCagePaysOnce) {
+    StartAsPlayer(5, [&](Id me) { server.EditPlayer(me, [](backend::Player& p) { p.cages.at(0).dirtyAt = 1; }); });
+    const int coins = DataManager::User().coin;
+    const auto& dirts = DataManager::GetInstanse().dirts;
+    ASSERT_THAT(dirts, SizeIs(41));
+
+    Tap("Clean Tool");
+    Window().Press({640, 360});
+    for (int frame = 0; frame < 1000 && !dirts.empty(); ++frame) {
+        Window().MovePointer(OnScreen(dirts.at(frame / 4 % dirts.size())) + Vec2(frame % 4));
+        if (frame == 30) Screenshot("aviary-cleaning");
+    }
+    Window().Release();
+    Settle();
+
+    EXPECT_THAT(OpenDialogs(), testing::Contains(LayoutManager::ALL_CLEAN_DIALOG));
+    EXPECT_THAT(server.Sent("clean_cage"), SizeIs(1));
+    Reopen();
+    EXPECT_THAT(DataManager::GetInstanse().dirts, IsEmpty());
+    EXPECT_EQ(DataManager::User().coin, coins + DataManager::Config().cleanCageMoney);
+}
+
+TEST_F(AviaryScene, APerchStandsWhereItWasDroppedAfterARestart) {
+    StartAsPlayer(5);
+    const std::string id = Cage().itemDataList.at(1)->userItemId;
+    const auto perch = [&] { return OnScreen(Scene().GetItemById(id)->GetObject()); };
+
+    Tap("Item Tool");
+    const Vec2 before = perch();
+    Drag(before, before + Vec2(-150, 90));
+    EXPECT_NEAR(perch().x, before.x - 150, 8);
+    // The finger may lift over the HUD.
+    Drag(perch(), Reach("Friends Button"));
+    const Vec2 dropped = perch();
+    EXPECT_THAT(OpenDialogs(), IsEmpty());
+
+    FastForward(25s);
+    EXPECT_THAT(server.Sent("set_items_position"), SizeIs(1));
+    Reopen();
+    EXPECT_LT(Distance(perch(), dropped), 6);
+}
+
+TEST_F(AviaryScene, AnEggHatchesAndTheTeenGrowsUp) {
+    Id id = 0;
+    StartAsPlayer(5, [&](Id me) { id = server.AddBird(me, 11, backend::Gender::Male, backend::Stage::Egg); });
+    const auto serverStage = [&] { return ServerPlayer().birds.back().StageAt(clock->UtcSeconds()); };
+    const Ref<GameObject> egg = Scene().getBirdById(std::to_string(id));
+    Screenshot("aviary-egg");
+
+    // A frame of more than a minute also runs the statistics tick, right after the countdown's own.
+    clock->AdvanceSeconds(BirdOnScreen(id)->ageChangeTimeSeconds);
+    Window().Step(61);
+    WaitUntil([&] { return !egg; });
+    Wait(0.25f);
+    Screenshot("aviary-hatching");
+    EXPECT_EQ(BirdOnScreen(id)->age, BirdData::teenage);
+    EXPECT_EQ(serverStage(), backend::Stage::Teen);
+    EXPECT_THAT(Cage().birdDataList, SizeIs(3));
+    EXPECT_EQ(Text("Bird Count"), "3");
+
+    const float teenSize = Scene().getBirdById(std::to_string(id))->GetLocalScale().y;
+    clock->AdvanceSeconds(BirdOnScreen(id)->ageChangeTimeSeconds);
+    WaitUntil([&] { return BirdOnScreen(id)->age == BirdData::adult; }, 3);
+    EXPECT_FLOAT_EQ(Scene().getBirdById(std::to_string(id))->GetLocalScale().y, teenSize / BirdData::BABY_SCALE);
+    Reopen();
+    EXPECT_EQ(BirdOnScreen(id)->age, BirdData::adult);
+    EXPECT_TRUE(BirdOnScreen(id)->canBreed);
+}
+
+TEST_F(AviaryScene, AVisitChangesTheHudAndHomeBringsItBack) {
+    StartAsPlayer(5);
+    const std::string ownName = Text("Cage Name");
+    Tap("Item Tool");
+
+    VisitMaple();
+    EXPECT_EQ(Text("Cage Name"), "Maple's Corner");
+    EXPECT_EQ(Text("Friend Name"), "Maple");
+    EXPECT_FALSE(IsVisible("Breed Button"));
+    EXPECT_EQ(GameScene::gameMode, GameScene::game_mode_interaction);
+    Tap("Bird Tool");
+    EXPECT_TRUE(Shows(StringsConstants::cantSeeBirdsFriendsCage));
+    EXPECT_TRUE(Scene().handToggle->IsOn());
+    Screenshot("aviary-visit");
+
+    EXPECT_EQ(Text("Shop Button"), StringsConstants::home);
+    Tap("Shop Button");
+    WaitForCage();
+    EXPECT_EQ(Text("Cage Name"), ownName);
+    EXPECT_EQ(Text("Bird Count"), "2");
+    EXPECT_TRUE(CanTap("Breed Button"));
+    EXPECT_THAT(OpenDialogs(), IsEmpty());
+}
+
+TEST_F(AviaryScene, QuickSwitchesKeepTheCagesApartAndTheCountdownsTrue) {
+    StartAsPlayer(5, [&](Id me) {
+        server.AddBird(me, 61, backend::Gender::Male, backend::Stage::Adult, backend::Place::Cage, server.AddCage(me));
+        server.AddItem(me, 361);
+        server.EditPlayer(me, [&](backend::Player& p) { p.items.back().producesAt = clock->UtcSeconds() + 1000; });
+    });
+    const std::string first = DataManager::User().cages.at(0)->userCageId;
+    const std::string second = DataManager::User().cages.at(1)->userCageId;
+
+    for (int framesApart = 0; framesApart < 5; ++framesApart) {
+        Scene().setCage(nullptr, second);
+        Window().StepFrames(framesApart);
+        Scene().setCage(nullptr, first);
+        WaitForCage();
+        Settle();
+        EXPECT_EQ(Cage().userCageId, first);
+        EXPECT_THAT(DataManager::GetInstanse().birdObjects, SizeIs(2));
+        EXPECT_EQ(DataManager::User().cages.at(1)->userCageId, second);
+    }
+
+    const ItemData& producer = *FindRecord(Cage().itemDataList, &ItemData::itemId, "361");
+    const int secondsLeft = producer.claimTime;
+    Wait(10);
+    EXPECT_NEAR(secondsLeft - producer.claimTime, 10, 1);
+}
+
+TEST_F(AviaryScene, TheBackKeyClosesADialogAndThenAsksToQuit) {
+    StartAsPlayer(5);
+    Tap("Screenshot Button");
+    EXPECT_TRUE(std::filesystem::exists(Constants::SCREENSHOT_PATH() + "/screenshot.png"));
+    EXPECT_FALSE(CanTap("Shop Button"));
+
+    PressBack();
+    EXPECT_THAT(OpenDialogs(), IsEmpty());
+    PressBack();
+    EXPECT_TRUE(Shows(StringsConstants::exitGameMessage));
+    EXPECT_THAT(server.Sent("sync_cage"), SizeIs(1));
+    Tap(Vec2(20, 400));
+    EXPECT_THAT(OpenDialogs(), ElementsAre(LayoutManager::ALERT_DIALOG));
+
+    Tap("Alert Dialog/Cancel");
+    Tap("Screenshot Button");
+    Wait(0.5f);
+    Tap(Vec2(20, 400));
+    EXPECT_THAT(OpenDialogs(), IsEmpty());
+
+    PressBack();
+    Tap("Alert Dialog/Ok");
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(AviaryScene, AShortAbsenceSyncsAndALongOneRestarts) {
+    StartAsPlayer(5);
+    const Ref<GameScene> scene = GameScene::instance;
+    const int coins = DataManager::User().coin;
+
+    Window().Send({.type = InputEvent::Type::FocusLost});
+    Settle();
+    EXPECT_THAT(server.Sent("sync_cage"), IsEmpty());
+
+    MinimizeFor(5s);
+    EXPECT_TRUE(scene);
+    EXPECT_THAT(server.Sent("sync_cage"), SizeIs(1));
+
+    for (const auto away : {31s, 120s}) {
+        const Ref<GameScene> before = GameScene::instance;
+        EarnCoins(7);
+        MinimizeFor(away);
+        WaitForAviary();
+        EXPECT_FALSE(before);
+        EXPECT_FALSE(InputController::gamePaused);
+    }
+    EXPECT_EQ(Text("Coins"), std::to_string(coins + 14));
+    EXPECT_EQ(ServerPlayer().coins, coins + 14);
+    EXPECT_THAT(server.Sent("get_cage_info"), IsEmpty());
+}
+
+TEST_F(AviaryScene, ATicklesCoinsOutliveTheWindow) {
+    StartAsPlayer(5);
+    const int before = DataManager::User().coin;
+    const Ref<GameObject> bird = DataManager::GetInstanse().birdObjects.at(0)->getGameObject();
+    for (int tries = 0; tries < 10 && DataManager::User().coin == before; ++tries) Hold(bird, 2);
+    const int earned = DataManager::User().coin;
+    ASSERT_GT(earned, before);
+    ASSERT_EQ(ServerPlayer().coins, before);
+
+    Reopen();
+    EXPECT_EQ(DataManager::User().coin, earned);
+    EXPECT_EQ(ServerPlayer().coins, earned);
+}
+
+TEST_F(AviaryScene, OverlappingSyncsSendEachAmountOnce) {
+    StartAsPlayer(5);
+    const int coins = DataManager::User().coin;
+
+    for (const int amount : {5, 0, 3}) {
+        EarnCoins(amount);
+        Scene().callSyncCage();
+    }
+    Settle();
+
+    EXPECT_THAT(SyncedCoins(), testing::UnorderedElementsAre("5", "3"));
+    EXPECT_EQ(ActionManager::instanse->sendingMoney, 0);
+    EXPECT_EQ(ServerPlayer().coins, coins + 8);
+    EXPECT_EQ(DataManager::User().coin, coins + 8);
+}
+
+TEST_F(AviaryScene, AFailedSyncsAmountsGoWithTheNextButNotWithTheLast) {
+    StartAsPlayer(5);
+    const ExpectedErrors failures;
+    const auto failToSync = [&](int coins) {
+        server.Answer("sync_cage", "broken");
+        EarnCoins(coins);
+        Scene().callSyncCage();
+        Settle();
+        server.Behave("sync_cage");
+    };
+
+    failToSync(5);
+    Scene().callSyncCage();
+    Settle();
+    failToSync(3);
+    EarnCoins(2);
+    Scene().QuitApplication();
+
+    EXPECT_THAT(SyncedCoins(), ElementsAre("5", "5", "3", "2"));
+}
+
+TEST_F(AviaryScene, ANewThemeIsDownloadedAndShown) {
+    StartAsPlayer(20, [&](Id me) { server.EditPlayer(me, [](backend::Player& p) { p.themes = {1, 2, 3}; }); });
+    for (const auto& [id, objectName] : {std::pair("2", "background"), std::pair("3", "backGround")}) {
+        const Ref<GameObject> old = DataManager::GetInstanse().background;
+        Scene().SetCurentTheme(ShopDataManager::GetInstance().GetItemById(id));
+        WaitUntil([&] { return !old; });
+        EXPECT_EQ(DataManager::GetInstanse().background->name, objectName);
+        EXPECT_EQ(std::to_string(ServerPlayer().cages.at(0).theme), id);
+        Screenshot(std::string("aviary-theme-") + id);
+    }
+}
+
+TEST_F(AviaryScene, TheHudFadesOutAndBackAndOpensTheClubAtLevelFour) {
+    StartAsPlayer(3);
+    EXPECT_FALSE(IsVisible("Club Button") || IsVisible("Chat Button"));
+
+    Tap("Full Screen Btn");
+    Wait(0.6f);
+    EXPECT_FALSE(CanTap("Shop Button"));
+    Tap("Full Screen Btn");
+    Wait(0.6f);
+    EXPECT_TRUE(CanTap("Shop Button"));
+
+    Close();
+    server.SetLevel(PlayerId(), 4);
+    Start();
+    EXPECT_TRUE(IsVisible("Club Button") && IsVisible("Chat Button"));
+}
+
+TEST_F(AviaryScene, WhatStandsLowerIsDrawnInFront) {
+    StartAsPlayer(5);
+    const auto& birds = DataManager::GetInstanse().birdObjects;
+    const Ref<GameObject> older = birds.at(0)->getGameObject(), younger = birds.at(1)->getGameObject();
+    const auto isYoungerInFront = [&](Vec2 position) {
+        older->SetPosition(Vec2(0, 0));
+        younger->SetPosition(position);
+        Scene().CheckY(Scene().allBirdsCheckY, false);
+        return younger->GetPosition().z < older->GetPosition().z;
+    };
+    EXPECT_TRUE(isYoungerInFront({1, -1}));
+    EXPECT_FALSE(isYoungerInFront({-1, 1}));
+    EXPECT_TRUE(isYoungerInFront({-1, 0}));
+    EXPECT_FALSE(isYoungerInFront({0, 0}));
+
+    // Items go by their lower edges: the tall perch's centre is the higher one here.
+    const auto& items = DataManager::GetInstanse().itemObjects;
+    const Ref<GameObject> perch = items.at(0), bowl = items.at(2);
+    perch->SetPosition(Vec2(0, 0));
+    bowl->SetPosition(Vec2(0, -0.2f));
+    Scene().CheckY(Scene().allItemsCheckY, true);
+    EXPECT_LT(perch->GetPosition().z, bowl->GetPosition().z);
+}
+
+TEST_F(AviaryScene, APairThatCanEndItsRestForFreeRaisesTheBadgeOnce) {
+    StartAsPlayer(5, [&](Id me) {
+        server.EditPlayer(me, [&](backend::Player& player) {
+            for (backend::Bird& bird : player.birds) bird.breedsAt = clock->UtcSeconds() + 600;
+        });
+    });
+    Wait(2);
+    EXPECT_FALSE(IsVisible("Breed Badge"));
+
+    clock->AdvanceSeconds(500);
+    WaitFor("Breed Badge", 2);
+    Scene().breedInfoSprite->SetActive(false);
+    FastForward(90s);
+    EXPECT_FALSE(IsVisible("Breed Badge") || Cage().birdDataList.at(0)->canBreed);
+    FastForward(10s);
+    EXPECT_TRUE(Cage().birdDataList.at(0)->canBreed);
+}
+
+TEST_F(AviaryScene, AnAccountThatHoldsAnotherGameOffersTheChoice) {
+    deployment.playGamesAccount = "robin";
+    StartAsPlayer(7);
+    const Id linked = PlayerId();
+    Scene().SocialAuthenticate(true);
+    Settle();
+    EXPECT_TRUE(Shows(StringsConstants::success));
+    Scene().GooglePlusSignOut();
+    Close();
+
+    StartAsPlayer(3);
+    const Id left = PlayerId();
+    const int coins = DataManager::User().coin;
+    EarnCoins(9);
+    Scene().SocialAuthenticate(true);
+    EXPECT_EQ(Text("Alert Dialog/Cancel"), "Level 3");
+    EXPECT_EQ(Text("Alert Dialog/Ok"), "Level 7");
+    Tap("Alert Dialog/Ok");
+    WaitForAviary();
+
+    EXPECT_EQ(PlayerId(), linked);
+    EXPECT_EQ(Text("Level"), "7");
+    EXPECT_EQ(server.ReadPlayer(left).coins, coins + 9);
+    EXPECT_EQ(ServerPlayer().coins, coins);
+}
+
+}  // namespace
+}  // namespace nestvale::test
