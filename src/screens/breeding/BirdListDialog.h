@@ -20,6 +20,7 @@ public:
     void CreateBirdListItem(const Ref<BirdController>&) {}
     void RemoveBirdListItem(const Ref<BirdController>&) {}
     void SetGenderCount() {}
+    void BirdRename(const Ref<BirdController>&) {}
     void SetNoBirdsLabel() {}
 };
 

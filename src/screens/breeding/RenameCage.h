@@ -1,16 +1,17 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/ui/Fwd.h"
-#include "shell/dialog/Dialog.h"
+#include "screens/RenameDialog.h"
 
 namespace nestvale {
 
-// SHELL
-class RenameCage final : public Dialog {
-public:
+/// Renames the player's cage on screen.
+class RenameCage final : public RenameDialog {
+private:
+    std::string GetInitialName() const override;
+    void Submit(const std::string& name) override { Rename(name); }
+
+    void Rename(const std::string& cageName);
+    void SetCageNameSuccess(const std::string& cageName);
 };
 
 }  // namespace nestvale
