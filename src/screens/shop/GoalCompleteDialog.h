@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Fwd.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
@@ -14,6 +15,7 @@ struct GoalData;
 class GoalCompleteDialog final : public Dialog {
 public:
     Ref<ui::Button> ClaimBtn;
+    void OnAdded() override { ClaimBtn = GameObject::Create("Claim")->AddComponent<ui::Button>(); }
     using Dialog::Show;
     void Show(const std::shared_ptr<GoalData>&) { Show(); }
 };
