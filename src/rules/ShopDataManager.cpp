@@ -140,9 +140,12 @@ void ShopDataManager::Download() {
     ClearCache();
 
     const Request request = NewRequest(this, &ShopDataManager::Init);
-    request->onGetStringResponse +=
-        Bind(this, [](const std::string& text) { Guard("Storing the shop catalogue", [&] { SaveCacheJson(text); }); });
+    request->onGetStringResponse += Bind(&ShopDataManager::GetStringResponse);
     HttpClientManager::GetInstance().GetShopItems(request);
+}
+
+void ShopDataManager::GetStringResponse(const std::string& response) {
+    Guard("Storing the shop catalogue", [&] { SaveCacheJson(response); });
 }
 
 void ShopDataManager::Init(const Json& jsonObject) {

@@ -92,6 +92,8 @@ public:
 private:
     void ReadCache();
     void Download();
+    /// On a network thread, before the answer is parsed.
+    static void GetStringResponse(const std::string& response);
     void Init(const Json& jsonObject);
     /// Throws for a malformed catalogue, and then changes nothing.
     void Parse(const Json& catalogue);

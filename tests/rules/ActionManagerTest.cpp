@@ -10,6 +10,7 @@
 #include "rules/InventoryManager.h"
 #include "rules/SpecialOfferManager.h"
 #include "shell/dialog/LayoutManager.h"
+#include "shell/effects/CoinPrefab.h"
 
 namespace nestvale::test {
 namespace {
@@ -179,7 +180,14 @@ TEST_F(Economy, EachAmountReachesTheServerOnceWhateverTheOrderOfTheAnswers) {
 TEST_F(Economy, GainsFlyUpOneAfterAnother) {
     StartAsPlayer(LEVEL);
     const ConfigData& config = DataManager::Config();
-    const auto shown = [&](int amount) { return Shows("+" + std::to_string(amount)); };
+    const auto shown = [](int amount) {
+        for (const Ref<GameObject>& root : GameObject::GetRoots()) {
+            for (const Ref<CoinPrefab>& gain : root->GetComponentsInChildren<CoinPrefab>()) {
+                if (gain->text->GetText() == "+" + std::to_string(amount)) return gain->GetObject().GetAlpha() > 0;
+            }
+        }
+        return false;
+    };
 
     Actions().DoAction(ACTION_CHEST, Find("ItemObjectChest"), true);
     EXPECT_FLOAT_EQ(Actions().tweenDelay, 0.8f);

@@ -110,14 +110,15 @@ TEST_F(Courtship, ItEndsWhenOneOfThePairLeavesTheCage) {
 TEST_F(Courtship, ARefusalSaysWhyAndChangesNothing) {
     StartWithPairOf(OWL);
     const auto refuses = [&](const std::string& reason) {
-        Wait(2);
         Breeding().CheckBreed(hen);
-        return Shows(reason) && !IsCourting() && hen->birdData->canBreed;
+        const bool isRefused = Shows(reason) && !IsCourting() && hen->birdData->canBreed;
+        hen->birdData->age = BirdData::adult;
+        Wait(2);  // for the toast to go
+        return isRefused;
     };
 
     hen->birdData->age = BirdData::teenage;
     EXPECT_TRUE(refuses(StringsConstants::breeded));
-    hen->birdData->age = BirdData::adult;
     cock->birdData->canBreed = false;
     EXPECT_TRUE(refuses(StringsConstants::breeded));
     cock->birdData->gender = BirdData::female;

@@ -134,6 +134,7 @@ TEST_F(Storage, TheLoadingScreenStaysUntilTheGoodStandsInTheCage) {
     Wishes().addItemToWishList(Shop().GetItemById(std::to_string(TULIPS)));
     Settle();
 
+    server.EditPlayer(PlayerId(), [](backend::Player& player) { player.wishesEndAt = 0; });
     server.HoldAnswer("503.png");
     Wishes().removeItemFromWishList(Wishes().itemsList.at(0));
     WaitUntil([&] { return server.IsHolding(); });

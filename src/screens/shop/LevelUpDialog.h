@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Fwd.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
@@ -16,6 +17,7 @@ public:
     void setLevel(const std::string&) {}
     void setOkLabelText(const std::string&) {}
     Ref<ui::Button> okButton;
+    void OnAdded() override { okButton = GameObject::Create("Ok")->AddComponent<ui::Button>(); }
 };
 
 }  // namespace nestvale

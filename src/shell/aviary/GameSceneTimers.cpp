@@ -91,7 +91,7 @@ void GameScene::wishTimerComplete() {
 
 void GameScene::StartOfferCountdown() {
     SpecialOfferManager& offers = SpecialOfferManager::GetInstance();
-    const bool isOfferRunning = offers.OfferExists() && offers.currOfferData->EndDate > 0;
+    const bool isOfferRunning = offers.OfferExists();
     specialOfferBtn->SetVisible(isOfferRunning);
     if (!isOfferRunning) return;
 
