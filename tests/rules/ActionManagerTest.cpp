@@ -1,11 +1,10 @@
-#include "rules/ActionManager.h"
-
 #include "RulesFixture.h"
 #include "data/OfferData.h"
 #include "data/PreferenceManager.h"
 #include "data/ShopItemData.h"
 #include "engine/ui/Label.h"
 #include "item/FeederItem.h"
+#include "rules/ActionManager.h"
 #include "rules/GoalManager.h"
 #include "rules/InventoryManager.h"
 #include "rules/SpecialOfferManager.h"
@@ -58,15 +57,26 @@ protected:
 };
 
 TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
-    const std::vector<int> goalTypes{GoalData::TYPE_LOVE_BIRD,    GoalData::TYPE_FEED_BIRD,   GoalData::TYPE_CLEAN_CAGE,
-                                     GoalData::TYPE_COIN_SPENDER, GoalData::TYPE_EMPTY_CHEST, GoalData::TYPE_SELL_X_BIRD};
+    const std::vector<int> goalTypes{GoalData::TYPE_LOVE_BIRD,   GoalData::TYPE_FEED_BIRD,
+                                     GoalData::TYPE_CLEAN_CAGE,  GoalData::TYPE_COIN_SPENDER,
+                                     GoalData::TYPE_EMPTY_CHEST, GoalData::TYPE_SELL_X_BIRD};
     std::vector<Json> goals;
     for (const int type : goalTypes) goals.push_back(Goal(type, type, 1000));
     ServeGoals(goals);
-    Configure({{"goal_limit", 10}, {"chest_money", 50}, {"chest_feather", 1}, {"chest_exp", 10},
-               {"friend_chest_money", 25}, {"friend_chest_exp", 5}, {"happy_money", 5}, {"happy_exp", 6},
-               {"friend_happy_money", 3}, {"friend_happy_exp", 4}, {"clean_cage_money", 30}, {"clean_cage_exp", 10},
-               {"oyster_claim_feather", 2}, {"create_clan_coins", 250}});
+    Configure({{"goal_limit", 10},
+               {"chest_money", 50},
+               {"chest_feather", 1},
+               {"chest_exp", 10},
+               {"friend_chest_money", 25},
+               {"friend_chest_exp", 5},
+               {"happy_money", 5},
+               {"happy_exp", 6},
+               {"friend_happy_money", 3},
+               {"friend_happy_exp", 4},
+               {"clean_cage_money", 30},
+               {"clean_cage_exp", 10},
+               {"oyster_claim_feather", 2},
+               {"create_clan_coins", 250}});
     StartAsPlayer(LEVEL);
     server.Answer("sync_cage", "{}");
 
@@ -145,7 +155,9 @@ TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
 
 TEST_F(Economy, EachAmountReachesTheServerOnceWhateverTheOrderOfTheAnswers) {
     ServeGoals({Goal(4, GoalData::TYPE_HAVE_CAGE, 9, {{"reward", R"({"Coin":40,"Feather":2,"Exp":10})"}})});
-    StartAsPlayer(LEVEL, [&](backend::Id me) { server.AddBird(me, 21, backend::Gender::Male, backend::Stage::Adult, backend::Place::Inventory); });
+    StartAsPlayer(LEVEL, [&](backend::Id me) {
+        server.AddBird(me, 21, backend::Gender::Male, backend::Stage::Adult, backend::Place::Inventory);
+    });
     const Amounts start = ServerBalances();
     const ConfigData& config = DataManager::Config();
     const auto sold = InventoryManager::GetInstance().creaturesList.at(0);

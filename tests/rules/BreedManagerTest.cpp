@@ -1,8 +1,7 @@
-#include "rules/BreedManager.h"
-
 #include "RulesFixture.h"
 #include "data/BreedLogData.h"
 #include "rules/BreedAnimation.h"
+#include "rules/BreedManager.h"
 #include "screens/breeding/BreedLabDialog.h"
 #include "shell/texts/StringsConstants.h"
 

@@ -1,7 +1,6 @@
-#include "rules/GoalManager.h"
-
 #include "RulesFixture.h"
 #include "data/ClanData.h"
+#include "rules/GoalManager.h"
 #include "screens/shop/GoalCompleteDialog.h"
 #include "screens/shop/GoalsDialog.h"
 #include "shell/dialog/LayoutManager.h"
@@ -89,9 +88,8 @@ TEST_F(GoalRules, TheFirstFiveOpenGoalsAreCurrent) {
     std::vector goals{Goal(1, GIFT, 1, {{"max_level", 5}}), Goal(2, GIFT, 1, {{"min_level", 6}})};
     for (int id = 3; id <= 10; ++id) goals.push_back(Goal(id, GIFT, 1));
     ServeGoals(goals);
-    StartAsPlayer(5, [&](backend::Id me) {
-        server.EditPlayer(me, [](backend::Player& player) { player.claimedGoals = {4}; });
-    });
+    StartAsPlayer(
+        5, [&](backend::Id me) { server.EditPlayer(me, [](backend::Player& player) { player.claimedGoals = {4}; }); });
     EXPECT_THAT(CurrentIds(), ElementsAre(3, 5, 6, 7, 8));
 
     const int feathers = User().feather;

@@ -1,9 +1,8 @@
-#include "rules/ShopDataManager.h"
-
 #include "RulesFixture.h"
 #include "data/PreferenceManager.h"
 #include "data/ShopBirdData.h"
 #include "data/ShopItemData.h"
+#include "rules/ShopDataManager.h"
 #include "support/ExpectedErrors.h"
 
 namespace nestvale::test {
@@ -75,8 +74,12 @@ TEST_F(ShopCatalogue, SortsTheGoodsIntoTheirViews) {
         };
         rewrite("parrots", "parrot_id", {{"12", 3, 1}, {"30", 1, 1}, {"7", 1, 0}});
         rewrite("items", "item_id",
-                {{"40", 5, 0, "food"}, {"41", 2, 1, "producer"}, {"42", 1, 0, "decorative"}, {"43", 1, 1, "seasonal"},
-                 {"2", 9, 0, "background"}, {"1", 1, 0, "background"}});
+                {{"40", 5, 0, "food"},
+                 {"41", 2, 1, "producer"},
+                 {"42", 1, 0, "decorative"},
+                 {"43", 1, 1, "seasonal"},
+                 {"2", 9, 0, "background"},
+                 {"1", 1, 0, "background"}});
     });
     StartAsPlayer();
     Shop& shop = Shop::GetInstance();
