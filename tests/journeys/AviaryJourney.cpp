@@ -234,7 +234,8 @@ TEST_F(AviaryScene, ATicklesCoinsOutliveTheWindow) {
     StartAsPlayer(5);
     const int before = DataManager::User().coin;
     const Ref<GameObject> bird = DataManager::GetInstanse().birdObjects.at(0)->getGameObject();
-    for (int tries = 0; tries < 10 && DataManager::User().coin == before; ++tries) Hold(bird, 2);
+    for (int tries = 0; tries < 40 && DataManager::User().coin == before; ++tries) Hold(bird, 0.5f);
+    Screenshot("aviary-tickled");
     const int earned = DataManager::User().coin;
     ASSERT_GT(earned, before);
     ASSERT_EQ(ServerPlayer().coins, before);
@@ -311,7 +312,7 @@ TEST_F(AviaryScene, TheHudFadesOutAndBackAndOpensTheClubAtLevelFour) {
 }
 
 TEST_F(AviaryScene, WhatStandsLowerIsDrawnInFront) {
-    StartAsPlayer(5);
+    StartAsPlayer(5, [&](Id me) { server.AddItem(me, 502); });
     const auto& birds = DataManager::GetInstanse().birdObjects;
     const Ref<GameObject> older = birds.at(0)->getGameObject(), younger = birds.at(1)->getGameObject();
     const auto isYoungerInFront = [&](Vec2 position) {
@@ -325,13 +326,15 @@ TEST_F(AviaryScene, WhatStandsLowerIsDrawnInFront) {
     EXPECT_TRUE(isYoungerInFront({-1, 0}));
     EXPECT_FALSE(isYoungerInFront({0, 0}));
 
-    // Items go by their lower edges: the tall perch's centre is the higher one here.
+    // Items go by their lower edges: the tall sunflowers' centre is the higher one here.
     const auto& items = DataManager::GetInstanse().itemObjects;
-    const Ref<GameObject> perch = items.at(0), bowl = items.at(2);
-    perch->SetPosition(Vec2(0, 0));
-    bowl->SetPosition(Vec2(0, -0.2f));
-    Scene().CheckY(Scene().allItemsCheckY, true);
-    EXPECT_LT(perch->GetPosition().z, bowl->GetPosition().z);
+    const Ref<GameObject> bowl = items.at(2), sunflowers = items.at(3);
+    sunflowers->SetPosition(Vec2(0, 0));
+    for (const float bowlY : {-0.2f, -1.5f}) {
+        bowl->SetPosition(Vec2(0, bowlY));
+        Scene().CheckY(Scene().allItemsCheckY, true);
+        EXPECT_EQ(sunflowers->GetPosition().z<bowl->GetPosition().z, bowlY> - 1);
+    }
 }
 
 TEST_F(AviaryScene, APairThatCanEndItsRestForFreeRaisesTheBadgeOnce) {
