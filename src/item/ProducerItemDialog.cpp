@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "data/ItemData.h"
-#include "engine/Camera.h"
 #include "engine/ui/Widgets.h"
 #include "item/ProducerItem.h"
+#include "screens/PlacePopup.h"
 #include "shell/GameScene.h"
 #include "util/Timer.h"
 
@@ -19,7 +19,6 @@ constexpr int HOUR = 60 * MINUTE;
 
 void ProducerItemDialog::OnAdded() {
     background = GetObject().GetComponent<ui::Widget>();
-    ui::Find(*this, "Arrow", arrow);
     ui::Find(*this, "Time", timerLbl);
     defaultSize = background->GetWidth();
     delta = defaultSize - timerLbl->GetWidth();
@@ -48,11 +47,7 @@ void ProducerItemDialog::StopCountdown() {
 
 void ProducerItemDialog::PlaceAbove(const ProducerItem& item) {
     const Vec2 itemTop = Vec2(item.GetObject().GetPosition()) + Vec2(0, item.GetSpriteSize().y / 2);
-    const Vec2 lift{0, background->GetHeight() / 2 * ui::WORLD_PER_UNIT};
-    GetObject().SetPosition(Camera::Main().WorldTo(Camera::Ui(), itemTop) + lift);
-
-    const Vec2 pushed = background->KeepOnScreen();
-    arrow->SetLocalPosition({-pushed.x, arrow->GetLocalPosition().y});
+    PlacePopup(GetObject(), itemTop, {0, background->GetHeight() / 2});
 }
 
 std::string ProducerItemDialog::SecondsToFormattedTime(int time) {

@@ -28,7 +28,6 @@ private:
     void StopCountdown();
 
     Ref<ui::Widget> background;
-    Ref<ui::Sprite> arrow;
     Ref<ui::Label> timerLbl;
     /// The bubble's width as laid out, and what it loses with each unit that the text drops.
     float defaultSize = 0;
