@@ -1,12 +1,15 @@
+#include "data/DataManager.h"
 #include "engine/ui/Widgets.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/AlertDialog.h"
 #include "shell/dialog/Dialog.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/HelpDialog.h"
+#include "shell/dialog/LanguagesItem.h"
 #include "shell/dialog/Loading.h"
 #include "shell/dialog/LoadingBlack.h"
 #include "shell/startup/ProgressBar.h"
+#include "shell/texts/LocalizationManager.h"
 #include "support/game/Journey.h"
 
 namespace nestvale::test {
@@ -169,6 +172,24 @@ TEST_F(SharedDialogs, TheHelpPageAndThePhotographClose) {
     Screenshot("photograph");
     Tap("ScreenShot Dialog/Ok");
     EXPECT_THAT(OpenDialogs(), testing::IsEmpty());
+}
+
+TEST_F(SharedDialogs, ALanguageRowShowsItsFlagAndRestartsTheGame) {
+    const Ref<Dialog> list = GameScene::instance->helpDialog;
+    list->Show();
+    const Ref<GameObject> column = ui::Layout::Build(R"(<column gap="4" depth="1"/>)", list);
+    for (const SupportedLanguageData& language : DataManager::Config().supportedLanguages) {
+        LanguagesItem::Create(column)->InitLanguageItem(list, language);
+    }
+    Settle();
+    EXPECT_TRUE(IsVisible("English/Active Frame"));
+    EXPECT_FALSE(IsVisible("Russian/Active Frame"));
+    EXPECT_TRUE(Find<ui::Picture>("Russian/Flag")->texture);
+
+    Tap("Russian");
+    WaitForAviary();
+    EXPECT_EQ(server.Sent("supported_language_texts").size(), 2u);
+    EXPECT_EQ(LocalizationManager::instance->currentLanguage, "Russian");
 }
 
 }  // namespace

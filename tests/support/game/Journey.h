@@ -22,12 +22,6 @@ struct JourneyWorld {
 };
 
 /// A test that plays the whole game against the real local server; see docs/testing.md.
-///
-///     TEST_F(Journey, TheShopOpens) {
-///         StartAsPlayer(5);
-///         Tap("Shop Button");
-///         EXPECT_TRUE(IsOpen(LayoutManager::SHOP_DIALOG));
-///     }
 class Journey : public testing::Test, public JourneyWorld, public GameDriver {
 public:
     Journey() : GameDriver(worldClock, server.GetDeployment()) {}
