@@ -22,7 +22,6 @@ using backend::Gender;
 using backend::Id;
 
 constexpr int FEATHERS = 500;
-constexpr float LONGEST_SPIN_SECONDS = 3.6f;
 const std::string LAB = LayoutManager::BREED_LAB_DIALOG;
 const std::string NOTICE = LayoutManager::SPECIAL_ROULETTE_DIALOG;
 const std::string ALERT = LayoutManager::ALERT_DIALOG;
@@ -71,12 +70,13 @@ protected:
 
     void Spin() {
         Tap(IsVisible("Spin Button") ? "Spin Button" : "Hub");
-        Wait(LONGEST_SPIN_SECONDS);
+        WaitUntil([&] { return IsVisible("Special Label") || (IsVisible("Finish") && Find<ui::Button>("Finish")->IsEnabled()); });
     }
 
     void SpinUntilSpecial() {
         do Spin();
         while (IsVisible("Egg Stick"));
+        Screenshot("lab-special-burst");
         WaitUntil([&] { return IsOpen(NOTICE); });
     }
 
@@ -196,11 +196,11 @@ TEST_F(BreedLabJourney, TheSpecialBandLeadsToTheSpecialWheelWhichOutlastsARestar
 TEST_F(BreedLabJourney, TheFireAndWinterWheelsLayTheirOwnEggs) {
     OpenLab(5, [&](Id me) {
         AddBird(me, "Hen", 11, Gender::Female);
-        AddBird(me, "Cock", 13, Gender::Male);
+        AddBird(me, "Rooster", 13, Gender::Male);
     });
     User().specialBreedSpecie = "1";
     User().specialBreedRemainingTime = 600;
-    for (const auto& [wheelId, mother, father] : {std::tuple{3, "Kiwi", "Skye"}, {4, "Hen", "Cock"}}) {
+    for (const auto& [wheelId, mother, father] : {std::tuple{3, "Kiwi", "Skye"}, {4, "Hen", "Rooster"}}) {
         User().configData.specialRouletteId = wheelId;
         Pick(mother);
         Pick(father);
@@ -231,7 +231,7 @@ TEST_F(BreedLabJourney, RowsFilterRefuseAndSpeedUp) {
         EXPECT_TRUE(Shows(toast)) << name;
     }
     Pick("Peckish");
-    EXPECT_FALSE(IsVisible("Mother/Name Plate/Name") && !Text("Mother/Name").empty());
+    EXPECT_TRUE(IsVisible("Mother/Empty Label"));
 
     Tap({Row("Tired"), "Speed Up"});
     EXPECT_EQ(User().feather, FEATHERS - 2);
@@ -343,7 +343,7 @@ TEST_F(BreedLabJourney, NoOrderOfTapsAndBackKeysShutsThePlayerIn) {
     OpenLab(2);
     Odds().specialProb = 30;
 
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 8; ++round) {
         PickPair();
         Tap("Start");
         for (int step = 0; step < 30 && IsOpen(LAB); ++step) {

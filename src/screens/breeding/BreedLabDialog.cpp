@@ -90,7 +90,6 @@ void BreedLabDialog::Start() {
 }
 
 void BreedLabDialog::Show() {
-    EnsureStarted();
     Dialog::Show();
 
     birdToggle->SetOn(true);

@@ -33,6 +33,7 @@ void BreedLabItem::OnAdded() {
     button = GetObject().GetComponent<ui::Button>();
     ui::Find(*this, "Picture", birdTexture);
     ui::Find(*this, "Name", birdName);
+    nameColor = birdName->color;
     ui::Find(*this, "Time", time);
     ui::Find(*this, "Hungry", modeLabel);
     ui::Find(*this, "Mode", heartreadyMode);
@@ -70,7 +71,9 @@ void BreedLabItem::DisableItem() {
 void BreedLabItem::ShowWait(bool isWaiting) {
     isBlocked = isWaiting;
     isHunger = !isWaiting && IsTooHungry(*birdData);
-    button->color = isBlocked || isHunger ? GREY : Color::WHITE;
+    const bool isGreyed = isBlocked || isHunger;
+    button->color = isGreyed ? GREY : Color::WHITE;
+    birdName->color = isGreyed ? Color::WHITE : nameColor;
     time->SetVisible(isWaiting);
     speedUpBtn->SetVisible(isWaiting);
     heartreadyMode->SetVisible(!isWaiting);

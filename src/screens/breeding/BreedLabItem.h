@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ui/Fwd.h"
@@ -46,6 +47,7 @@ private:
     Ref<ui::Label> birdName, time, modeLabel;
     Ref<ui::Sprite> heartreadyMode;
     Ref<SpeedUpButton> speedUpBtn;
+    Color nameColor;
     bool isSelected = false;
     bool isHunger = false;
 };

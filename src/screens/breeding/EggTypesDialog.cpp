@@ -44,9 +44,11 @@ void EggTypesDialog::OnAdded() {
 }
 
 void EggTypesDialog::Start() {
+    // Those of the two parents in the pictures.
+    const std::vector<std::string> colors{"0x8ED654", "0x4AA8F0", "0xFFE14D"};
     int eggType = SpineEggBird::ORDINARY_EGG_TYPE;
     for (const Ref<ui::Toggle>& toggle : pageToggles) {
-        OptimalSpineManager::GetInstance().LoadRouletteEgg(eggType++, ui::Find<ui::Picture>(toggle, "Egg"), {});
+        OptimalSpineManager::GetInstance().LoadRouletteEgg(eggType++, ui::Find<ui::Picture>(toggle, "Egg"), colors);
     }
 }
 

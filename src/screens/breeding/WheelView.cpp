@@ -116,7 +116,7 @@ Color WheelView::ColorOf(Segment segment) const {
 void WheelView::Show(const BreedWheel& wheel, const EggColors& eggColors) {
     Hide();
     for (int i = 0; i < BreedWheel::SEGMENT_COUNT; ++i) segments.at(i)->color = ColorOf(wheel.GetSegments().at(i));
-    specialLabel->SetVisible(wheel.GetSpecialPercent() != 0);
+    specialLabel->SetActive(wheel.GetSpecialPercent() != 0);
     clubBoostParent->SetActive(false);
 
     coloredEgg1->Load(wheel.EggTypeOf(EggColorMode::coloredOne), eggColors);

@@ -55,8 +55,8 @@ private:
     Ref<WheelArrow> arrow;
     Ref<WheelLights> lights;
     Ref<RoulettEggController> coloredEgg1, parentEgg;
-    Ref<ui::Label> titleLabel, specialLabel, clubBoostLabel, spinCost, firstSpinCost, probabilityLabel;
-    Ref<GameObject> clubBoostParent, firstSpinPrice, probabilityBadge;
+    Ref<ui::Label> titleLabel, clubBoostLabel, spinCost, firstSpinCost, probabilityLabel;
+    Ref<GameObject> specialLabel, clubBoostParent, firstSpinPrice, probabilityBadge;
 };
 
 }  // namespace nestvale
