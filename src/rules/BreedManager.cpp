@@ -56,12 +56,7 @@ Ref<BirdController> GetRandomBirdForBreed(const Birds& mates) {
 }
 
 std::optional<std::string> WhyItCannotBreed(const BirdData& bird, const Birds& mates) {
-    const auto birdCount = std::ssize(DataManager::GetInstanse().birdObjects);
-    if (birdCount >= Constants::BIRD_MAX_COUNT) {
-        return Util::Substitute(birdCount > Constants::BIRD_MAX_COUNT ? StringsConstants::breedCountLilitMore
-                                                                      : StringsConstants::birdCountLimitEqual,
-                                Constants::BIRD_MAX_COUNT);
-    }
+    if (auto refusal = BreedManager::FindFullCageRefusal()) return refusal;
     if (!bird.canBreed) return StringsConstants::breeded;
     if (mates.empty()) {
         return Util::Substitute(StringsConstants::thereIsNoGenderBird,
@@ -131,6 +126,14 @@ void BreedManager::CheckBreed(const Ref<BirdController>& first, const Ref<BirdCo
     firstParent = first->birdData;
     secondParent = second->birdData;
     BreedBirds(elixirData, breedType);
+}
+
+std::optional<std::string> BreedManager::FindFullCageRefusal() {
+    const auto birdCount = std::ssize(DataManager::GetInstanse().birdObjects);
+    if (birdCount < Constants::BIRD_MAX_COUNT) return std::nullopt;
+    const bool isOver = birdCount > Constants::BIRD_MAX_COUNT;
+    return Util::Substitute(isOver ? StringsConstants::breedCountLilitMore : StringsConstants::birdCountLimitEqual,
+                            Constants::BIRD_MAX_COUNT);
 }
 
 void BreedManager::BreedBirds(const ElixirData* selectedElixirData, int breedType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Singleton.h"
@@ -24,6 +25,9 @@ public:
     static constexpr int BREED_TYPE_COLORED3 = 4;
 
     static BreedManager& GetInstanse() { return GetInstance(); }
+
+    /// What to tell the player when the cage on screen has no room for an egg.
+    static std::optional<std::string> FindFullCageRefusal();
 
     /// Finds the bird a partner in the cage and starts the courtship, or says in a toast why it cannot.
     void CheckBreed(const Ref<BirdController>& firstBirdController);

@@ -5,6 +5,7 @@
 #include "data/ClanData.h"
 #include "data/ClanLevelData.h"
 #include "data/DataManager.h"
+#include "data/PreferenceManager.h"
 #include "engine/ui/Widgets.h"
 #include "screens/breeding/BreedLabDialog.h"
 #include "screens/breeding/BreedLabItem.h"
@@ -70,12 +71,15 @@ protected:
 
     void Spin() {
         Tap(IsVisible("Spin Button") ? "Spin Button" : "Hub");
-        WaitUntil([&] { return IsVisible("Special Label") || (IsVisible("Finish") && Find<ui::Button>("Finish")->IsEnabled()); });
+        WaitUntil([&] {
+            return IsVisible("Special Label") || (IsVisible("Finish") && Find<ui::Button>("Finish")->IsEnabled());
+        });
     }
 
     void SpinUntilSpecial() {
         do Spin();
         while (IsVisible("Egg Stick"));
+        Wait(0.5f);
         Screenshot("lab-special-burst");
         WaitUntil([&] { return IsOpen(NOTICE); });
     }
@@ -113,6 +117,7 @@ TEST_F(BreedLabJourney, ARespinWidensTheBandAndTheShownEggLiesInTheNest) {
     EXPECT_EQ(std::ranges::count(SegmentColors(), GREEN), 10);
     const int eggType = ShownEggType();
     EXPECT_EQ(eggType, ColorUnderArrow() == GREEN ? 2 : 1);
+    Wait(0.5f);
     Screenshot("lab-result");
 
     Tap("Finish");
@@ -178,6 +183,7 @@ TEST_F(BreedLabJourney, TheSpecialBandLeadsToTheSpecialWheelWhichOutlastsARestar
     EXPECT_TRUE(IsVisible("rouletteNew"));
     EXPECT_FALSE(IsVisible("Bg/Special"));
     Spin();
+    Wait(0.5f);
     Screenshot("lab-special-wheel");
 
     Reopen(10min);
@@ -207,6 +213,7 @@ TEST_F(BreedLabJourney, TheFireAndWinterWheelsLayTheirOwnEggs) {
         Tap("Start");
         do Spin();
         while (ShownEggType() == 2);
+        Wait(0.5f);
         Screenshot("lab-wheel-" + std::to_string(wheelId));
         Tap("Finish");
         EXPECT_EQ(NewestBird().eggType, wheelId + 1);
@@ -370,6 +377,7 @@ TEST_F(BreedLabJourney, NoOrderOfTapsAndBackKeysShutsThePlayerIn) {
         Wait(1.5f);
         Tap("Breed Button");
     }
+    EXPECT_EQ(PreferenceManager::getInstance().getFreeBreedSpinCount(), 6) << "a beginner's luck ends after five spins";
 }
 
 }  // namespace

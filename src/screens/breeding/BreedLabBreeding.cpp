@@ -30,16 +30,6 @@ constexpr Vec2 CLUB_TOAST_OFFSET{0, -0.15f};
 constexpr float CLUB_TOAST_DELAY = 0.2f;
 constexpr float CLUB_TOAST_SECONDS = 2;
 
-/// Says so in a toast when there is not.
-bool HasRoomForEgg() {
-    const auto count = std::ssize(DataManager::GetInstanse().birdObjects);
-    if (count < Constants::BIRD_MAX_COUNT) return true;
-    const std::string& format = count == Constants::BIRD_MAX_COUNT ? StringsConstants::birdCountLimitEqual
-                                                                   : StringsConstants::breedCountLilitMore;
-    Util::ShowToastMassage(Util::Substitute(format, Constants::BIRD_MAX_COUNT));
-    return false;
-}
-
 /// The colours of both parents by turns; none when neither has any.
 EggColors MixColors(const BirdData& mother, const BirdData& father) {
     if (!mother.colours || !father.colours) return mother.colours ? mother.colours : father.colours;
@@ -73,7 +63,8 @@ void ShowClubExpPopup(int exp) {
 
 /// The start button: takes the coins and brings in the wheel.
 void BreedLabDialog::AnimateLeftContainer() {
-    if (!HasRoomForEgg() || !RequireParents()) return;
+    if (const auto refusal = BreedManager::FindFullCageRefusal()) return Util::ShowToastMassage(*refusal);
+    if (!RequireParents()) return;
     const UserData& user = DataManager::User();
     const int price = GetBreedPrice();
     if (user.coin < price) return;

@@ -70,16 +70,13 @@ void BreedLabDialog::BindButtons() {
         ui::Find(*this, name, control);
         control->onClick += std::move(onClick);
     };
-    const Action showEggTypes = Bind(this, [] { gameScene()->eggTypesDialog->Show(); });
 
-    bind("Close", closeBtn, Bind(this, [this] {
-             if (!isSpinMode) Hide();
-         }));
+    bind("Close", closeBtn, Bind(this, &BreedLabDialog::OnClose));
     bind("Lab Tab", birdToggle, Bind(this, &BreedLabDialog::ChangeToBreedView));
     bind("Logs Tab", logToggle, Bind(this, &BreedLabDialog::ChangeToLogView));
-    bind("Add Elixir", addElixirObject, Bind(this, [] { gameScene()->elixirDialog->Show(); }));
-    bind("Egg Types 1", eggBtn1, showEggTypes);
-    bind("Egg Types 2", eggBtn2, showEggTypes);
+    bind("Add Elixir", addElixirObject, Bind(this, &BreedLabDialog::AddElixir));
+    bind("Egg Types 1", eggBtn1, Bind(this, &BreedLabDialog::InitEggTypesDialog));
+    bind("Egg Types 2", eggBtn2, Bind(this, &BreedLabDialog::InitEggTypesDialog));
     bind("Start", breedBtn, Bind(this, &BreedLabDialog::AnimateLeftContainer));
     bind("Finish", finishBtn, Bind(this, &BreedLabDialog::Breed));
 }
@@ -112,6 +109,7 @@ void BreedLabDialog::Show() {
 
 void BreedLabDialog::OnTweenComplete() {
     Dialog::OnTweenComplete();
+    // Unless another dialog has opened on top meanwhile, and switched all of the lab off.
     for (const Side* side : {&female, &male}) ui::SetColliders(side->grid, closeBtn->IsColliderEnabled());
 }
 
@@ -172,6 +170,18 @@ void BreedLabDialog::ChangeToLogView() {
     breedView->SetActive(false);
     logView->SetActive(true);
     InitLogs();
+}
+
+void BreedLabDialog::OnClose() {
+    if (!isSpinMode) Hide();
+}
+
+void BreedLabDialog::AddElixir() {
+    gameScene()->elixirDialog->Show();
+}
+
+void BreedLabDialog::InitEggTypesDialog() {
+    gameScene()->eggTypesDialog->Show();
 }
 
 void BreedLabDialog::ShakeButton() {

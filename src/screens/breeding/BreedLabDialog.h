@@ -95,6 +95,9 @@ private:
     void SetExitsVisible(bool visible);
     void ChangeToBreedView();
     void ChangeToLogView();
+    void OnClose();
+    void AddElixir();
+    void InitEggTypesDialog();
 
     Ref<GameObject> breedView, logView, breedBg, breedBgShort, rouletteContainer;
     Ref<ui::Button> closeBtn, breedBtn, finishBtn, eggBtn1, eggBtn2;

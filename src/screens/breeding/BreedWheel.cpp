@@ -128,7 +128,7 @@ BreedWheel::Spin BreedWheel::SpinOnce(bool isLucky) {
     stopSpinning = hidePlusIcon;
     hidePlusIcon = respinIndex + 1 == respinBoostPercents.size();
     if (spinCount + 1 < spinPrices.size()) ++spinCount;
-    return Draw(isLucky);
+    return RotateRoulette(isLucky);
 }
 
 void BreedWheel::IncreaseColoredArea() {
@@ -144,7 +144,7 @@ void BreedWheel::IncreaseColoredArea() {
     if (respinIndex + 1 < respinBoostPercents.size()) ++respinIndex;
 }
 
-BreedWheel::Spin BreedWheel::Draw(bool isLucky) const {
+BreedWheel::Spin BreedWheel::RotateRoulette(bool isLucky) const {
     const float special = specialProb / 100;
     const float colored = colorProb1 / 100;
     const float band = colorProbDiscreet / 100;

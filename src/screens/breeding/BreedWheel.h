@@ -78,7 +78,7 @@ private:
     void LayOutBands(int clubBoost);
     bool CanWiden() const { return parentCount > configCount && !stopSpinning; }
     void IncreaseColoredArea();
-    Spin Draw(bool isLucky) const;
+    Spin RotateRoulette(bool isLucky) const;
     float KeepInBand(float stop, EggColorMode result) const;
 
     int id;
