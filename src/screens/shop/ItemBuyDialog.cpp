@@ -63,6 +63,7 @@ void ItemBuyDialog::InitItemBuy(const std::shared_ptr<ShopItemData>& good, const
     flingerItemData = good;
     title->SetText(good->Name);
     desc->SetText(good->Description);
+    desc->SetVisible(!good->Description.empty());
     DownloadedPicture::Show(*itemImage, good->Url, good->Path);
     if (image) itemImage->texture = image;
     gameScene()->callSyncCage();

@@ -19,8 +19,9 @@
 namespace nestvale {
 namespace {
 
-/// From the item to the popup, in world units.
+/// From the item's centre to the point from which the popup hangs, in world units.
 constexpr Vec2 POPUP_OFFSET{0, -0.2f};
+constexpr float ARROW_HEIGHT = 10;
 
 /// Sums of steps would drift past the limits, so sizes are kept in whole hundredths.
 float RoundToHundredths(float value) {
@@ -65,7 +66,8 @@ void ItemPropertiesDialog::Show(const Ref<ItemController>& itemController) {
     sellContainer->SetVisible(!IsCollectionItem());
     zoomContainer->SetVisible(itemData->itemTypeString == "decorative");
     SetBgWidth();
-    PlacePopup(GetObject(), Vec2(item->GetObject().GetPosition()) + POPUP_OFFSET);
+    const Vec2 hanging{0, -GetObject().GetComponent<ui::Widget>()->GetHeight() / 2 - ARROW_HEIGHT};
+    PlacePopup(GetObject(), Vec2(item->GetObject().GetPosition()) + POPUP_OFFSET, hanging);
 }
 
 void ItemPropertiesDialog::SetBgWidth() {

@@ -50,6 +50,7 @@ void ShopDialog::OnAdded() {
     ui::Find(*this, "Menu", shopMenuPanel);
     ui::Find(*this, "FeaturedBadge", featuredIcon);
     ui::Find(*this, "Goods", shopContentPanel);
+    ui::Find(*this, "Awning", awning);
     ui::Find(*this, "StoredTabs", inventoryToggles);
     ui::Find(*this, "StoredBirds", birdToggle);
     ui::Find(*this, "StoredItems", itemToggle);
@@ -152,6 +153,7 @@ bool ShopDialog::ShowsWishes() const {
 
 void ShopDialog::SetShopTitle(const std::string& category) {
     inventoryToggles->SetVisible(IsStoredView(category));
+    awning->SetVisible(!IsStoredView(category));
     if (IsStoredView(category)) shopTitle->SetText(StringsConstants::INVENTORY);
     for (const Category& known : CATALOGUE) {
         if (category == known.key) shopTitle->SetText(known.title);

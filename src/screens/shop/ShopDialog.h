@@ -115,7 +115,7 @@ private:
     bool CheckCanBuy(const ShopGoodData& good) const;
     void ShowOverShop(Dialog& purchase);
 
-    Ref<ui::Widget> shopMenuPanel, shopContentPanel, inventoryToggles, wishTime;
+    Ref<ui::Widget> shopMenuPanel, shopContentPanel, awning, inventoryToggles, wishTime;
     Ref<ui::Label> shopTitle, capacity, wishTimerLabel, emptyItemsLabel, shopPanelCoinLabel, shopPanelFeatherLabel;
     Ref<ui::Toggle> birdToggle, itemToggle, wishToggle;
     Ref<ui::ScrollView> shopDraggablePanel;

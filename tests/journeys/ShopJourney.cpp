@@ -1,0 +1,375 @@
+#include <set>
+
+#include "data/DataManager.h"
+#include "data/ItemData.h"
+#include "data/ShopItemData.h"
+#include "engine/Camera.h"
+#include "engine/ui/Widgets.h"
+#include "item/ItemController.h"
+#include "rules/ShopDataManager.h"
+#include "screens/shop/FlingerItem.h"
+#include "screens/shop/ItemPropertiesDialog.h"
+#include "screens/shop/ShopDialog.h"
+#include "shell/GameScene.h"
+#include "shell/texts/LocalizationManager.h"
+#include "shell/texts/StringsConstants.h"
+#include "support/game/Journey.h"
+
+namespace nestvale::test {
+namespace {
+
+using backend::Id;
+using backend::Place;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr float CARD_PIXELS = 261;
+const std::string PURCHASE = std::string(LayoutManager::ITEM_BUY_DIALOG) + "/Buy";
+
+class Shop : public Journey {
+protected:
+    static ShopDialog& Dialog() { return *GameScene::instance->ShopDialogScript; }
+
+    void StartRich(int level, const std::function<void(Id)>& prepare = {}) {
+        StartAsPlayer(level, [&](Id me) {
+            server.EditPlayer(me, [](backend::Player& player) { player.coins = 5000; });
+            if (prepare) prepare(me);
+        });
+    }
+
+    void Open(const std::string& category) {
+        if (Dialog().IsOpen) {
+            Tap("Shop Dialog/Back");
+        } else {
+            Tap("Shop Button");
+        }
+        Tap("Shop Dialog/Menu/" + category);
+    }
+
+    Ref<FlingerItem> Card(const std::string& name) {
+        for (const Ref<FlingerItem>& card : Dialog().itemsPool) {
+            if (ui::Find<ui::Label>(card, "Name")->GetText() == name) return card;
+        }
+        throw std::runtime_error("no card shows " + name);
+    }
+
+    /// The data indexes of the cards in the window, from left to right.
+    static std::vector<int> InView() {
+        std::vector<int> indexes;
+        for (const Ref<FlingerItem>& card : Dialog().itemsPool) {
+            if (card->verifyVisibility()) indexes.push_back(card->itemDataIndex);
+        }
+        return indexes;
+    }
+
+    Ref<FlingerItem> MiddleCard() {
+        return *std::ranges::find(Dialog().itemsPool, InView().at(1), &FlingerItem::itemDataIndex);
+    }
+
+    /// Positive towards the later goods.
+    void Swipe(float cards, float seconds = 0.5f) {
+        DragBy(Vec2(cards > 0 ? 1100 : 180, 380), {-cards * CARD_PIXELS, 0}, seconds);
+    }
+
+    void WaitForRest() {
+        const Ref<ui::ScrollView> row = Find<ui::ScrollView>("Shop Dialog/Row");
+        WaitUntil([&] { return row->GetMomentum() == 0; });
+    }
+
+    std::vector<Ref<ui::Toggle>> Dots() { return ui::Find(Dialog(), "Dots")->GetComponentsInChildren<ui::Toggle>(); }
+
+    static void ExpectUnbrokenRow(int goods) {
+        const auto& pool = Dialog().itemsPool;
+        ASSERT_THAT(pool, SizeIs(std::min(goods, ShopDialog::poolSize)));
+        for (std::size_t place = 1; place < pool.size(); ++place) {
+            const FlingerItem &left = *pool[place - 1], &right = *pool[place];
+            ASSERT_EQ(right.itemDataIndex, (left.itemDataIndex + 1) % goods);
+            ASSERT_NEAR(right.panel->GetScreenRect().Min().x - left.panel->GetScreenRect().Min().x, CARD_PIXELS, 0.5f);
+        }
+    }
+
+    Ref<ItemController> Item(Id id) { return GameScene::instance->GetItemById(std::to_string(id)); }
+
+    void OpenPopup(Id id) {
+        Tap("Item Tool");
+        Tap(Item(id));
+        WaitFor("Flip");
+    }
+};
+
+TEST_F(Shop, TheRowWrapsBothWaysWithoutAGapAndADragNeverBuys) {
+    StartRich(50);
+    Open("Decorations");
+    const int goods = static_cast<int>(ShopDataManager::GetInstance().decorations.size());
+    ASSERT_THAT(Dots(), SizeIs(2));
+    const Ref<ui::ScrollView> row = Find<ui::ScrollView>("Shop Dialog/Row");
+
+    std::set<int> seen;
+    std::set<bool> firstDotStates;
+    for (const float cards : {-3, 3, 3, 3, 3, 3, 3, 3, -1, 1, -3, -3, -3, -3}) {
+        Swipe(cards, 0.3f);
+        WaitUntil([&] {
+            ExpectUnbrokenRow(goods);
+            EXPECT_GE(InView().size(), 4u);
+            for (const int index : InView()) seen.insert(index);
+            firstDotStates.insert(Dots().at(0)->IsOn());
+            return row->GetMomentum() == 0 || HasFailure();
+        });
+    }
+    EXPECT_THAT(seen, SizeIs(goods));
+    EXPECT_THAT(firstDotStates, SizeIs(2));
+    EXPECT_THAT(OpenDialogs(), ElementsAre(LayoutManager::SHOP_DIALOG));
+
+    Tap(Dots().at(1));
+    EXPECT_EQ(InView().at(0), 10);
+    Open("Decorations");
+    EXPECT_EQ(InView().at(0), 10);
+    EXPECT_TRUE(Dots().at(1)->IsOn());
+
+    Dialog().ShowShopView(ShopDataManager::CATEGORY_DECORATIVE, "516");
+    EXPECT_EQ(InView().at(0), Card("Lemon Tree")->itemDataIndex);
+}
+
+TEST_F(Shop, ARefilledCardTakesOnlyItsNewPicture) {
+    StartRich(50);
+    server.HoldAnswer("items/501.png");
+    Open("Decorations");
+    const Ref<ui::Picture> picture = ui::Find<ui::Picture>(Card("Potted Fern"), "Picture");
+    Tap(Dots().at(1));
+    server.HoldAnswer("items/511.png");
+    server.Behave("items/501.png");
+    WaitUntil([&] { return std::ranges::count(server.FetchedFiles(), "/apps/nestvale/items/511.png") > 0; });
+    EXPECT_FALSE(picture->texture);
+
+    server.Behave("items/511.png");
+    Settle();
+    EXPECT_TRUE(picture->texture);
+}
+
+TEST_F(Shop, AnItemCostsItsCardsPriceOnceAndStandsBetweenTheBars) {
+    StartRich(1);
+    Open("Decorations");
+    Tap(Card("Watering Can"));
+    EXPECT_FALSE(IsOpen(LayoutManager::ITEM_BUY_DIALOG));
+
+    EXPECT_THAT(Texts(Card("Tulip Box")), testing::IsSupersetOf({"25%", "60"}));
+    Tap({Card("Tulip Box"), "Buy"});
+    Tap("Cancel");
+    Tap(Card("Tulip Box"));
+    Tap(PURCHASE);
+
+    EXPECT_FALSE(Dialog().IsOpen);
+    const Ref<ItemController> item = Item(ServerPlayer().items.back().id);
+    EXPECT_GT(item->getY(), Camera::Main().ScreenToWorld({0, 105}).y);
+    EXPECT_LT(item->getY() + item->GetSpriteSize().y, Camera::Main().ScreenToWorld({0, 636}).y);
+    Reopen();
+    EXPECT_EQ(DataManager::User().coin, 4940);
+}
+
+TEST_F(Shop, AThemeCostsOnceAndSettingAnOwnedOneIsFree) {
+    StartRich(8);
+    for (const char* theme : {"Moonlit Garden", "Sunny Aviary", "Moonlit Garden"}) {
+        Open("Themes");
+        Tap(Card(theme));
+        Tap(PURCHASE);
+        EXPECT_FALSE(Dialog().IsOpen);
+        EXPECT_EQ(DataManager::User().coin, 3500);
+    }
+    EXPECT_THAT(server.Sent("buy_theme"), SizeIs(1));
+
+    Reopen();
+    EXPECT_EQ(DataManager::User().coin, 3500);
+    Open("Themes");
+    EXPECT_EQ(Text({Card("Moonlit Garden"), "Buy"}), StringsConstants::CURRENT);
+    Tap(Card("Moonlit Garden"));
+    EXPECT_FALSE(IsOpen(LayoutManager::ITEM_BUY_DIALOG));
+}
+
+TEST_F(Shop, TooLittleMoneyIsRefusedAndFeaturedFeatherGoodsIgnoreTheLevel) {
+    StartAsPlayer(4);
+    Open("Themes");
+    Tap(Card("Rainforest Falls"));
+    EXPECT_TRUE(Shows(StringsConstants::HAVE_NOT_MONEY));
+
+    Dialog().ShowShopView(ShopDataManager::CATEGORY_INTERRACTION, "343");
+    EXPECT_EQ(Text({Card("Toadstool House"), "Buy"}), StringsConstants::UNLOCK);
+    Dialog().ShowShopView(ShopDataManager::CATEGORY_NEW, "343");
+    Tap(Card("Toadstool House"));
+    EXPECT_TRUE(IsOpen(LayoutManager::ITEM_BUY_DIALOG));
+}
+
+TEST_F(Shop, StoredGoodsLeaveAWrappedRowOneByOne) {
+    constexpr int KINDS = 12;
+    StartRich(5, [&](Id me) {
+        server.EditPlayer(me, [](backend::Player& player) {
+            for (backend::Item& item : player.items) {
+ item.place = Place::Cage;
+ item.cageId = player.cages.at(0).id;
+}
+        });
+        for (int kind = 0; kind < KINDS; ++kind) server.AddItem(me, 501 + kind, Place::Inventory);
+        server.AddItem(me, 502, Place::Inventory);
+    });
+    Open("Inventory");
+    Tap("StoredItems");
+    Tap(Card("Sunflowers"));
+    Tap("Alert Dialog/Ok");
+    EXPECT_EQ(Text({Card("Sunflowers"), "Counter"}), "1");
+    EXPECT_EQ(Text("Shop Dialog/Coins"), "5015");
+
+    Swipe(-2);
+    WaitForRest();
+    for (int left = KINDS - 1; left >= 0; --left) {
+        Tap(left > 1 ? MiddleCard() : Dialog().itemsPool.at(0));
+        Tap(left % 2 == 0 ? "Alert Dialog/Ok" : "Alert Dialog/Cancel");
+        ExpectUnbrokenRow(left);
+        EXPECT_THAT(Dots(), SizeIs(left / 10));
+    }
+    EXPECT_TRUE(Shows(StringsConstants::NO_ITEMS_SHOP));
+    EXPECT_EQ(std::ranges::count(ServerPlayer().items, Place::Inventory, &backend::Item::place), 0);
+    EXPECT_EQ(DataManager::User().coin, ServerPlayer().coins);
+}
+
+TEST_F(Shop, AWishIsDroppedByATapUntilItsTimeHasCome) {
+    StartAsPlayer();
+    server.EditPlayer(PlayerId(), [](backend::Player& player) { player.wishesEndAt = DataManager::User().serverTime + 60; });
+    Reopen();
+    Open("Decorations");
+    for (const char* wish : {"Potted Fern", "Sunflowers"}) Tap({Card(wish), "Wish"});
+    Open("Inventory");
+    Tap("Wishes");
+    Screenshot("shop-wishes");
+    Tap(Card("Potted Fern"));
+    EXPECT_EQ(Text("Capacity"), "Capacity 1/4");
+
+    FastForward(1min);
+    EXPECT_FALSE(IsVisible("WishTime"));
+    EXPECT_EQ(Text({Card("Sunflowers"), "Buy"}), StringsConstants::USE);
+    Tap(Card("Sunflowers"));
+    Tap("Alert Dialog/Cancel");
+    EXPECT_TRUE(Item(ServerPlayer().items.back().id));
+}
+
+TEST_F(Shop, AFlippedAndEnlargedItemIsAsLeftAfterARestart) {
+    Id gnome = 0;
+    StartAsPlayer(5, [&](Id me) {
+        gnome = server.AddItem(me, 509);
+        server.EditPlayer(me, [](backend::Player& player) {
+            player.items.back().position = "dir:1,x:330,y:110,onOff:false,flip:1,zoom:0";
+        });
+    });
+    OpenPopup(gnome);
+    Tap("Flip");
+    for (int tap = 0; tap < 3; ++tap) Tap("Smaller");
+    EXPECT_EQ(Item(gnome)->GetObject().GetLocalScale(), Vec2(-0.6f, 0.6f));
+    for (int tap = 0; tap < 5; ++tap) Tap("Larger");
+    Screenshot("item-properties");
+    const Vec2 position = Item(gnome)->GetObject().GetPosition();
+
+    Reopen();
+    EXPECT_EQ(Item(gnome)->GetObject().GetLocalScale(), Vec2(-1.4f, 1.4f));
+    EXPECT_NEAR(Item(gnome)->GetObject().GetPosition().x, position.x, 0.02f);
+    EXPECT_NEAR(Item(gnome)->GetObject().GetPosition().y, position.y, 0.02f);
+}
+
+TEST_F(Shop, ThePopupOfAnItemInACornerStaysOnTheScreen) {
+    StartAsPlayer();
+    const Ref<ItemController> item = Item(ServerPlayer().items.at(0).id);
+    const Ref<ItemPropertiesDialog> popup = GameScene::instance->itemPropertiesDialogScript;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1280, 0), Vec2(0, 900), Vec2(1280, 900)}) {
+        item->GetObject().SetPosition(Camera::Main().ScreenToWorld(corner));
+        popup->Show(item);
+        Wait(0.5f);
+        const Rect rect = popup->GetObject().GetComponent<ui::Widget>()->GetScreenRect();
+        EXPECT_TRUE(rect.Min().x >= 0 && rect.Min().y >= 0 && rect.Max().x <= 1280 && rect.Max().y <= 720);
+        EXPECT_EQ(rect.Min().x < 640, corner.x == 0);
+    }
+}
+
+TEST_F(Shop, TheLastPerchIsNeitherSoldNorStored) {
+    StartAsPlayer(5);
+    const Id first = ServerPlayer().items.at(0).id, last = ServerPlayer().items.at(1).id;
+    const Id bowl = ServerPlayer().items.at(2).id;
+    OpenPopup(first);
+    Screenshot("item-properties-perch");
+    Tap("Sell");
+    Tap("Alert Dialog/Ok");
+    EXPECT_FALSE(Item(first));
+    OpenPopup(bowl);
+    Tap("Move");
+    Tap("Alert Dialog/Ok");
+    EXPECT_FALSE(Item(bowl));
+
+    for (const auto& [button, refusal] :
+         {std::pair{"Sell", StringsConstants::stickCount}, {"Move", StringsConstants::stickCountForInventory}}) {
+        OpenPopup(last);
+        Tap(button);
+        Tap("Alert Dialog/Ok");
+        EXPECT_TRUE(Shows(refusal));
+    }
+    Reopen();
+    EXPECT_TRUE(Item(last));
+    EXPECT_EQ(DataManager::User().coin, 510);
+    Open("Inventory");
+    Tap("StoredItems");
+    EXPECT_THAT(Texts("Shop Dialog/Row"), Contains("Seed Bowl"));
+}
+
+TEST_F(Shop, TheOfferCostsOnceAndGrantsEverything) {
+    const ExpectedErrors okDialog("=error=");
+    StartAsPlayer(5);
+    Tap("Special Offer Button");
+    EXPECT_EQ(Text("Percent"), "60%\nOFF");
+    Tap("Prices/Buy");
+    EXPECT_FALSE(IsVisible("Special Offer Button"));
+    EXPECT_EQ(Text(GameScene::instance->coinsLabel), "1500");
+    EXPECT_EQ(Text(GameScene::instance->feathersLabel), "10");
+
+    Tap("Alert Dialog/Ok");
+    WaitForAviary();
+    EXPECT_FALSE(IsVisible("Special Offer Button"));
+    EXPECT_EQ(DataManager::User().coin, 1500);
+    EXPECT_EQ(DataManager::User().feather, 10);
+    Open("Themes");
+    EXPECT_EQ(Text({Card("Moonlit Garden"), "Buy"}), StringsConstants::USE);
+    Open("Inventory");
+    EXPECT_THAT(Dialog().itemsPool, SizeIs(1));
+}
+
+TEST_F(Shop, AnOfferWithoutItsRewardSellsNothing) {
+    server.EditAnswer("get_user_info", [](Json& answer) { answer["user_info"]["user_offers"].at(0).erase("reward"); });
+    StartAsPlayer(5);
+    Tap("Special Offer Button");
+    EXPECT_THAT(OpenDialogs(), ElementsAre(LayoutManager::SPECIAL_OFFER_DIALOG));
+    EXPECT_FALSE(IsVisible("Prices/Buy"));
+}
+
+TEST_F(Shop, EveryScreenFitsItsTextsInEveryLanguage) {
+    StartRich(4, [&](Id me) {
+        for (const Id kind : {21, 41, 81, 91}) server.AddBird(me, kind, backend::Gender::Male, backend::Stage::Adult, Place::Inventory);
+        server.AddItem(me, 502, Place::Inventory);
+    });
+    for (const std::string language : {"English", "Spanish", "Russian"}) {
+        LocalizationManager::SetNewLanguage(language);
+        WaitForAviary();
+        Tap("Special Offer Button");
+        Screenshot("offer-" + language);
+        PressBack();
+        for (const std::string category : {"Featured", "Birds", "Accessories", "Themes", "Inventory"}) {
+            Open(category);
+            Screenshot("shop-" + category + "-" + language);
+        }
+        Tap("StoredItems");
+        Screenshot("shop-StoredItems-" + language);
+        PressBack();
+        Screenshot("shop-menu-" + language);
+        Tap("Shop Dialog/Menu/Decorations");
+        Screenshot("shop-Decorations-" + language);
+        Tap(MiddleCard());
+        Screenshot("item-buy-" + language);
+    }
+}
+
+}  // namespace
+}  // namespace nestvale::test
