@@ -204,9 +204,9 @@ TEST_F(Shop, StoredGoodsLeaveAWrappedRowOneByOne) {
     StartRich(5, [&](Id me) {
         server.EditPlayer(me, [](backend::Player& player) {
             for (backend::Item& item : player.items) {
- item.place = Place::Cage;
- item.cageId = player.cages.at(0).id;
-}
+                item.place = Place::Cage;
+                item.cageId = player.cages.at(0).id;
+            }
         });
         for (int kind = 0; kind < KINDS; ++kind) server.AddItem(me, 501 + kind, Place::Inventory);
         server.AddItem(me, 502, Place::Inventory);
@@ -233,7 +233,8 @@ TEST_F(Shop, StoredGoodsLeaveAWrappedRowOneByOne) {
 
 TEST_F(Shop, AWishIsDroppedByATapUntilItsTimeHasCome) {
     StartAsPlayer();
-    server.EditPlayer(PlayerId(), [](backend::Player& player) { player.wishesEndAt = DataManager::User().serverTime + 60; });
+    server.EditPlayer(PlayerId(),
+                      [](backend::Player& player) { player.wishesEndAt = DataManager::User().serverTime + 60; });
     Reopen();
     Open("Decorations");
     for (const char* wish : {"Potted Fern", "Sunflowers"}) Tap({Card(wish), "Wish"});
@@ -347,7 +348,8 @@ TEST_F(Shop, AnOfferWithoutItsRewardSellsNothing) {
 
 TEST_F(Shop, EveryScreenFitsItsTextsInEveryLanguage) {
     StartRich(4, [&](Id me) {
-        for (const Id kind : {21, 41, 81, 91}) server.AddBird(me, kind, backend::Gender::Male, backend::Stage::Adult, Place::Inventory);
+        for (const Id kind : {21, 41, 81, 91})
+            server.AddBird(me, kind, backend::Gender::Male, backend::Stage::Adult, Place::Inventory);
         server.AddItem(me, 502, Place::Inventory);
     });
     for (const std::string language : {"English", "Spanish", "Russian"}) {

@@ -76,7 +76,19 @@ void FlingerItem::InitFlingerItem(const std::shared_ptr<FlingerItemData>& data) 
     if (const auto* bird = dynamic_cast<const ShopBirdData*>(data.get())) ShowShopBird(*bird);
     if (const auto* item = dynamic_cast<const ItemData*>(data.get())) ShowStoredItem(*item);
     if (const auto* bird = dynamic_cast<const BirdData*>(data.get())) ShowStoredBird(*bird);
-    wishListContainer->SetVisible(DataManager::Config().whishlistFeatureEnabled == 1);
+    DataManager::Config().whishlistFeatureEnabled == 1 ? EnableWishListFeature() : DisableWishListFeature();
+}
+
+void FlingerItem::EnableWishListFeature() {
+    wishListContainer->SetVisible(true);
+}
+
+void FlingerItem::DisableWishListFeature() {
+    wishListContainer->SetVisible(false);
+}
+
+void FlingerItem::InitImageLoad(const FlingerItemData& data) {
+    DownloadedPicture::Show(*image, data.Url, data.Path);
 }
 
 void FlingerItem::Blank() {
@@ -111,7 +123,7 @@ void FlingerItem::ShowShopBird(const ShopBirdData& bird) {
 }
 
 void FlingerItem::ShowOffer(const ShopGoodData& good) {
-    DownloadedPicture::Show(*image, good.Url, good.Path);
+    InitImageLoad(good);
     specialIcon->SetVisible(good.IsSpecial);
     newIcon->SetVisible(good.IsNew);
     salesContainer->SetVisible(good.UnderSale());
@@ -155,7 +167,7 @@ void FlingerItem::ShowStoredItem(const ItemData& item) {
     counterBg->SetVisible(!IsInWishView());
     counterLabel->SetText(std::to_string(InventoryManager::GetInstance().getItemsCountByItemId(item.itemId)));
     ShowStoredLook();
-    DownloadedPicture::Show(*image, item.Url, item.Path);
+    InitImageLoad(item);
 }
 
 void FlingerItem::ShowStoredLook() {

@@ -38,6 +38,10 @@ public:
     Ref<ui::Label> price;
 
     void InitFlingerItem(const std::shared_ptr<FlingerItemData>& data);
+    /// Shows that good's picture, and changes nothing else.
+    void SetGoalItemImage(const FlingerItemData& data) { InitImageLoad(data); }
+    void EnableWishListFeature();
+    void DisableWishListFeature();
     /// Whether some of the picture is inside the row's window.
     bool verifyVisibility() const;
 
@@ -50,6 +54,7 @@ private:
     void AddToWishList();
 
     void Blank();
+    void InitImageLoad(const FlingerItemData& data);
     void ShowShopItem(const ShopItemData& item);
     void ShowShopBird(const ShopBirdData& bird);
     void ShowOffer(const ShopGoodData& good);

@@ -53,6 +53,8 @@ public:
     void HideShopMenuPanel();
     /// Builds the open view anew, after the cage's packs have been reloaded.
     void UpdateObjects();
+    /// Builds the cards of the goods that it holds anew.
+    void RefreshShopView();
     /// Once a second.
     void UpdateWishTimer();
 

@@ -28,6 +28,11 @@ void ShopDialog::InitShopView(const Records<FlingerItemData>& list, const std::s
     UpdatePaging();
 }
 
+void ShopDialog::RefreshShopView() {
+    ClearShopView();
+    CreateShopItems({});
+}
+
 void ShopDialog::ClearShopView() {
     itemsPool.clear();
     uiGrid->GetObject().DestroyChildren();

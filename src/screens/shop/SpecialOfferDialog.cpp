@@ -94,6 +94,11 @@ void SpecialOfferDialog::AddRows() {
     if (!specialRewardIIemList.empty()) specialRewardIIemList.back()->HidePlus();
 }
 
+void SpecialOfferDialog::ClearOfferView() {
+    ui::Find(*this, "Bundle")->DestroyChildren();
+    specialRewardIIemList.clear();
+}
+
 void SpecialOfferDialog::ShowFeature() {
     const std::string& featureName = rewardData->Feature;
     ui::Find(*this, "Feature")->SetActive(true);

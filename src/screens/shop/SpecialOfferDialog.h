@@ -19,6 +19,9 @@ public:
     static constexpr const char* percentStr = "{0}%\nOFF";
     static constexpr const char* featureActivating = "Activate {0} feature?";
 
+    /// Removes the rows of the bundle.
+    void ClearOfferView();
+
 private:
     void OnAdded() override;
     void Start() override;
