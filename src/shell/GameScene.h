@@ -158,6 +158,8 @@ public:
     // The linked account
     void SocialAuthenticate(bool showToast);
     void GooglePlusSignOut();
+    /// Forgets what the device has stored of this player, and restarts as that one.
+    void RestoreLinkedGame(const std::string& restoringUserId);
 
 private:
     struct CageSwitch;
@@ -232,7 +234,6 @@ private:
     // GameSceneAccount.cpp
     void OnSignedIn(bool success);
     void GooglePlusAPIResponse(const Json& json);
-    void RestoreLinkedGame(const std::string& restoringUserId);
     void GetAdvertisingId();
 
     bool firstUpdate = true;
