@@ -82,10 +82,13 @@ void DataManager::SendSyncRequest() {
 
     Json ids = Json::array();
     for (const auto& goal : goals) ids.push_back(goal->Id);
-    const auto onAnswer = [goals](const Json& answer) {
+    const Request request = NewRequest();
+    // Checked on the answer's own thread, where a failure ends in the alert.
+    request->onSuccess += Bind(this, [](const Json& answer) { AsObject(answer); });
+    request->onSuccess += OnMainThread(this, [goals](const Json& answer) {
         if (OptFlag(answer, "claimed_goals")) MarkSynced(goals);
-    };
-    HttpClientManager::GetInstance().Sync(ToJsonText({{"claimed_goals", ids}}), NewRequest(this, onAnswer));
+    });
+    HttpClientManager::GetInstance().Sync(ToJsonText({{"claimed_goals", ids}}), request);
 }
 
 void DataManager::clearUserData() {

@@ -32,12 +32,13 @@ void ItemsData::AddItem(const pugi::xml_node& item) {
     params.point1Y = Coordinate(item, TAG_ITEM_ATTRIBUTE_POINT_1_Y);
     params.point2X = Coordinate(item, TAG_ITEM_ATTRIBUTE_POINT_2_X);
     params.point2Y = Coordinate(item, TAG_ITEM_ATTRIBUTE_POINT_2_Y);
+    curParam = itemsParams.size();
     itemsParams.push_back(std::move(params));
 }
 
 void ItemsData::AddFrame(const pugi::xml_node& keyframe) {
-    if (itemsParams.empty()) throw std::invalid_argument("a key frame stands before the first item");
-    itemsParams.back().keyFrameParams.push_back({
+    if (!curParam) throw std::invalid_argument("a key frame belongs to no item");
+    itemsParams.at(*curParam).keyFrameParams.push_back({
         .index = Util::ParseInt(Required(keyframe, TAG_KEYFRAME_ATTRIBUTE_INDEX)),
         .delay = Util::ParseFloat(Required(keyframe, TAG_KEYFRAME_ATTRIBUTE_DELAY)),
         .frameInSeconds = Util::ParseFloat(Required(keyframe, TAG_KEYFRAME_ATTRIBUTE_FRAMERATESECONDS)),

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,15 +48,20 @@ public:
         std::vector<KeyFrameParams> keyFrameParams;
     };
 
-    /// Both throw for a missing or malformed attribute. A frame goes to the item that was added last.
+    /// Both throw for a missing or malformed attribute. A frame goes to the item that is being read.
     void AddItem(const pugi::xml_node& item);
     void AddFrame(const pugi::xml_node& keyframe);
+    void EndReading() { curParam.reset(); }
 
     /// The first match, or null.
     const ItemParams* GetItemParamsById(const std::string& id) const;
     const ItemParams* GetItemParamsByName(const std::string& name) const;
 
     std::deque<ItemParams> itemsParams;
+
+private:
+    /// The position of the item that is being read.
+    std::optional<std::size_t> curParam;
 };
 
 }  // namespace nestvale

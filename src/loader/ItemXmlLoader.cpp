@@ -12,6 +12,7 @@ void LoadXml(const std::string& path, ItemsData& itemsData) {
             for (const pugi::xml_node& keyframe : item.children()) itemsData.AddFrame(keyframe);
         }
     });
+    itemsData.EndReading();
 }
 
 }  // namespace nestvale::ItemXmlLoader

@@ -13,6 +13,8 @@ constexpr int FAILED_PROBE = 400;
 }  // namespace
 
 std::string CheckInternetUrl() {
+    if (!checkInternetUrl.empty()) return checkInternetUrl;
+
     const auto deployment = Deployment::Current();
     const std::string language = Device::GetSystemLanguage();
     if (language == "Persian") return deployment->persianProbeUrl;
@@ -20,7 +22,7 @@ std::string CheckInternetUrl() {
     return deployment->probeUrl;
 }
 
-int Probe(const std::string& url, std::stop_token stop) {
+int CheckForInternetConnectionAsync(const std::string& url, std::stop_token stop) {
     try {
         return HttpTransport::Fetch({.url = url, .timeout = DEFAULT_TIMEOUT_FOR_INTERNET_CHECK}, stop).status;
     } catch (const std::exception& failure) {
@@ -30,7 +32,7 @@ int Probe(const std::string& url, std::stop_token stop) {
 }
 
 bool CheckForInternetConnection(std::stop_token stop) {
-    return Probe(CheckInternetUrl(), stop) != FAILED_PROBE;
+    return CheckForInternetConnectionAsync(CheckInternetUrl(), stop) != FAILED_PROBE;
 }
 
 bool IsStatusCodeOk(int status) {

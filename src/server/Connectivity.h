@@ -9,11 +9,14 @@ namespace nestvale::Connectivity {
 
 inline constexpr std::chrono::milliseconds DEFAULT_TIMEOUT_FOR_INTERNET_CHECK{5000};
 
+/// When set, it takes the place of every probe address. Set it before the first request.
+inline std::string checkInternetUrl;
+
 /// The probe address that suits the language of the operating system.
 std::string CheckInternetUrl();
 
-/// The status with which `url` answers; 400 for any failure.
-int Probe(const std::string& url, std::stop_token stop = {});
+/// One probe, for a network thread: the status with which `url` answers, and 400 for any failure.
+int CheckForInternetConnectionAsync(const std::string& url, std::stop_token stop = {});
 
 /// Whether the probe address answers at all, without an error status.
 bool CheckForInternetConnection(std::stop_token stop = {});

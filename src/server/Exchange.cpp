@@ -85,9 +85,9 @@ void Exchange::WaitForInternet() {
 }
 
 bool Exchange::ProbeInternet() const {
-    const int status = Connectivity::Probe(Connectivity::CheckInternetUrl(), stop);
+    const int status = Connectivity::CheckForInternetConnectionAsync(Connectivity::CheckInternetUrl(), stop);
     // The second probe only serves the log.
-    Log::Info("dogServerStatusCode : {0}", Connectivity::Probe(Constants::API_URL(), stop));
+    Log::Info("dogServerStatusCode : {0}", Connectivity::CheckForInternetConnectionAsync(Constants::API_URL(), stop));
     return status == NO_CONTENT || Connectivity::IsStatusCodeOk(status);
 }
 

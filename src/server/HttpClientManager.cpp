@@ -17,13 +17,17 @@ namespace {
 
 const std::thread::id MAIN_THREAD = std::this_thread::get_id();
 
-/// The default error handler.
 void ShowErrorDialog() {
     if (Connectivity::CheckForInternetConnection()) {
         Services::GetFailures()->ShowFailureAlert();
     } else {
         Services::GetFailures()->ShowNoNetworkDialog();
     }
+}
+
+/// The default error handler.
+void OnErrorHandle() {
+    RunOnMainThread(Bind(&ShowErrorDialog));
 }
 
 }  // namespace
@@ -40,7 +44,7 @@ HttpClientManager::~HttpClientManager() {
 }
 
 void HttpClientManager::SendRequestAsync(const Request& request, const std::string& requestParams) {
-    if (!request->CheckOnError()) request->onError += OnMainThread(this, &ShowErrorDialog);
+    if (!request->CheckOnError()) request->onError += Bind(this, &OnErrorHandle);
     ComposeRequest(*request, {UserId, SyncUserCageId, CageOwnerId}, requestParams);
     requestRunnable->AddRequest(request);
 }

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/Clock.h"
+#include "util/Text.h"
 
 namespace nestvale::HttpTransport {
 namespace {
@@ -35,6 +36,11 @@ bool IsLoopback(const std::string& host) {
     in_addr address{};
     if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
     return host == "localhost" || host == "[::1]";
+}
+
+/// libcurl refuses a space, which a word from the server may hold: the name of a language, say.
+bool Parse(CURLU* url, const std::string& address) {
+    return curl_url_set(url, CURLUPART_URL, Util::ReplaceAll(address, " ", "%20").c_str(), 0) == CURLUE_OK;
 }
 
 bool IsSecure(CURLU* url) {
@@ -88,9 +94,7 @@ private:
     }
 
     void SetAddress() {
-        if (curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK) {
-            throw std::invalid_argument("The address cannot be read");
-        }
+        if (!Parse(url.get(), request.url)) throw std::invalid_argument("The address cannot be read");
         if (!IsSecure(url.get())) {
             throw std::invalid_argument("Only HTTPS addresses, and HTTP ones on loopback, are fetched");
         }
@@ -175,7 +179,7 @@ private:
 
 bool IsAllowed(const std::string& address) {
     const Handle<CURLU, curl_url_cleanup> url(curl_url());
-    return url && curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK && IsSecure(url.get());
+    return url && Parse(url.get(), address) && IsSecure(url.get());
 }
 
 HttpResponse Fetch(const HttpRequest& request, std::stop_token stop) {

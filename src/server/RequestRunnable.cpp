@@ -41,7 +41,7 @@ void RequestRunnable::Close() {
 
 void RequestRunnable::ReleaseSlot() {
     const std::lock_guard lock(monitor);
-    --requestsInProcess;
+    --requestInProcess;
     changed.notify_all();
 }
 
@@ -62,10 +62,10 @@ void RequestRunnable::WaitForRetryDialog(std::stop_token stop) {
 bool RequestRunnable::TakeSlot(const std::stop_token& stop) {
     std::unique_lock lock(monitor);
     changed.wait(lock, stop, [this] {
-        return requestQueue.Count() == 0 ? !threadStarted : requestsInProcess < maxDownloadingTasksInParallel;
+        return requestQueue.Count() == 0 ? !threadStarted : requestInProcess < maxDownloadingTasksInParallel;
     });
     if (stop.stop_requested() || requestQueue.Count() == 0) return false;
-    ++requestsInProcess;
+    ++requestInProcess;
     return true;
 }
 

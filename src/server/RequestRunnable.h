@@ -48,7 +48,7 @@ private:
 
     std::mutex monitor;  ///< guards what follows; taken before the queue's own lock
     std::condition_variable_any changed;
-    int requestsInProcess = 0;
+    int requestInProcess = 0;  ///< how many
     int maxDownloadingTasksInParallel = 3;
     bool threadStarted = true;
     bool connectionErrorWindowOpened = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <concepts>
-#include <deque>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -20,7 +19,9 @@ concept Poolable = requires(T object) {
 template <typename T>
 class Pool {
 public:
-    explicit Pool(int max = std::numeric_limits<int>::max()) : max(max) {}
+    explicit Pool(std::size_t initialCapacity = 16, int max = std::numeric_limits<int>::max()) : max(max) {
+        freeObjects.reserve(initialCapacity);
+    }
 
     static std::shared_ptr<T> newObject() { return std::make_shared<T>(); }
 
@@ -28,7 +29,7 @@ public:
     std::shared_ptr<T> Obtain() {
         if (freeObjects.empty()) return newObject();
         std::shared_ptr<T> object = std::move(freeObjects.front());
-        freeObjects.pop_front();
+        freeObjects.erase(freeObjects.begin());
         return object;
     }
 
@@ -55,7 +56,7 @@ public:
     int peak = 0;
 
 private:
-    std::deque<std::shared_ptr<T>> freeObjects;
+    std::vector<std::shared_ptr<T>> freeObjects;
 };
 
 }  // namespace nestvale

@@ -3,6 +3,7 @@
 
 #include "data/DbAdapter.h"
 #include "data/PreferenceManager.h"
+#include "support/ExpectedErrors.h"
 #include "support/core/ClientFixture.h"
 #include "support/core/DataFixture.h"
 
@@ -55,6 +56,11 @@ TEST_F(EventMergeTest, NeedsAllThreeKeysAProfileAndTheEconomy) {
 
 class ClaimedGoalsTest : public test::ClientFixture {
 protected:
+    ClaimedGoalsTest() {
+        goal->Status = GoalData::STATUS_CLAIMED;
+        DbAdapter::GetInstance().CreateOrUpdateGoal(goal);
+    }
+
     ~ClaimedGoalsTest() override { DbAdapter::ClearInstance(); }
 
     void Report(const char* answer) {
@@ -64,13 +70,11 @@ protected:
         DataManager::GetInstanse().SendSyncRequest();
         Settle();
     }
+
+    const std::shared_ptr<GoalData> goal = std::make_shared<GoalData>(test::GoalJson(R"({"goal_id": 7})"));
 };
 
 TEST_F(ClaimedGoalsTest, AreReportedUntilTheServerAcknowledgesThem) {
-    const auto goal = std::make_shared<GoalData>(test::GoalJson(R"({"goal_id": 7})"));
-    goal->Status = GoalData::STATUS_CLAIMED;
-    DbAdapter::GetInstance().CreateOrUpdateGoal(goal);
-
     Report(R"({"claimed_goals": 0})");
     EXPECT_EQ(goal->Synced, 0);
     Report(R"({"claimed_goals": 1})");
@@ -78,6 +82,13 @@ TEST_F(ClaimedGoalsTest, AreReportedUntilTheServerAcknowledgesThem) {
     const auto requests = server.Requests(API);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_THAT(Util::URLDecode(requests.at(0).body), testing::HasSubstr(R"(sync={"claimed_goals":[7]})"));
+}
+
+TEST_F(ClaimedGoalsTest, AnAnswerThatIsNoObjectEndsInTheAlert) {
+    const test::ExpectedErrors errors;
+    Report("[]");
+    EXPECT_EQ(goal->Synced, 0);
+    EXPECT_THAT(game->Calls(), testing::Contains("ShowFailureAlert"));
 }
 
 }  // namespace

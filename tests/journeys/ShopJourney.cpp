@@ -167,6 +167,29 @@ TEST_F(Shop, AnItemCostsItsCardsPriceOnceAndStandsBetweenTheBars) {
     EXPECT_EQ(DataManager::User().coin, 4940);
 }
 
+TEST_F(Shop, APurchaseWhoseAnswerIsLostIsChargedOnce) {
+    StartRich(1);
+    const std::size_t owned = ServerPlayer().items.size();
+    Open("Decorations");
+    Tap(Card("Tulip Box"));
+
+    // The server sells the item, but the game hears nothing until it has given up and asked again.
+    server.HoldAnswer("buy_item");
+    Tap(PURCHASE);
+    ASSERT_THAT(ServerPlayer().items, SizeIs(owned + 1));
+    FastForward(16s);
+    WaitUntil([&] { return server.Sent("buy_item").size() > 1; });
+    server.Behave("buy_item");
+    Settle();
+
+    EXPECT_THAT(OpenDialogs(), testing::IsEmpty());
+    EXPECT_TRUE(Item(ServerPlayer().items.back().id));
+    EXPECT_EQ(DataManager::User().coin, 4940);
+    Reopen();
+    EXPECT_THAT(ServerPlayer().items, SizeIs(owned + 1));
+    EXPECT_EQ(DataManager::User().coin, 4940);
+}
+
 TEST_F(Shop, AThemeCostsOnceAndSettingAnOwnedOneIsFree) {
     StartRich(8);
     for (const char* theme : {"Moonlit Garden", "Sunny Aviary", "Moonlit Garden"}) {

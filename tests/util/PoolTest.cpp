@@ -12,7 +12,7 @@ struct Job {
 };
 
 TEST(Pool, KeepsTheFirstFreedObjectsAndResetsAll) {
-    Pool<Job> pool(2);
+    Pool<Job> pool(/*initialCapacity=*/1, /*max=*/2);
     const std::vector jobs = {pool.Obtain(), std::shared_ptr<Job>(), pool.Obtain(), pool.Obtain()};
     pool.FreeAll(jobs);
     EXPECT_EQ(jobs.at(3)->resets, 1);
