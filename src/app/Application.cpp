@@ -15,6 +15,7 @@
 #include "platform/Facebook.h"
 #include "platform/PlayGames.h"
 #include "rules/ShopDataManager.h"
+#include "screens/breeding/BirdBuyDialog.h"
 #include "server/HttpClientManager.h"
 #include "server/HttpTransport.h"
 #include "shell/AppPaused.h"
@@ -74,6 +75,7 @@ void ForgetLastingState() {
     Global::currentFeature.clear();
     GameScene::gameMode = GameScene::game_mode_interaction;
     AppPaused::ignoreHomeMode = false;
+    BirdBuyDialog::currentGender = BirdBuyDialog::MALE;
     ShopDataManager::IsInventorySelected = false;
     ClanChatManager::isChatMessageReceived = false;
     AnimatedBird::WALK_SPEED = AnimatedBird::USUAL_WALK_SPEED;

@@ -24,17 +24,17 @@ void ShowQuestionMark(const Ref<ui::Picture>& picture) {
     ShowBuiltIn(picture, "question_mark");
 }
 
-void ShowBird(const Ref<ui::Picture>& picture, const BirdData& bird, float size) {
+void ShowBird(const Ref<ui::Picture>& picture, const BirdData& bird, float size, bool mirrorsFemale) {
     Clear(picture);
-    const bool isFemale = bird.gender == BirdData::female;
+    const bool isMirrored = mirrorsFemale && bird.gender == BirdData::female;
     if (bird.isSpine) {
         const BirdProperties look(bird.colours, bird.eggType);
-        return OptimalSpineManager::GetInstance().LoadOptimal(bird.specie, look, picture, isFemale, size);
+        return OptimalSpineManager::GetInstance().LoadOptimal(bird.specie, look, picture, isMirrored, size);
     }
     // A child, as a skeleton is, so that the mirroring goes with it.
     const auto sheetBird = GameObject::Create("Bird", picture->GetObject())->AddComponent<ui::Picture>();
     sheetBird->SetSize(picture->GetSize());
-    sheetBird->GetObject().SetLocalScale({isFemale ? -size : size, size});
+    sheetBird->GetObject().SetLocalScale({isMirrored ? -size : size, size});
     DownloadedPicture::Show(*sheetBird, Constants::BIRDS_URL() + bird.birdId + ".png", Constants::SHOP_BIRD_PATH());
 }
 

@@ -19,7 +19,7 @@ void Clear(const Ref<ui::Picture>& picture);
 void ShowBuiltIn(const Ref<ui::Picture>& picture, const std::string& name);
 void ShowQuestionMark(const Ref<ui::Picture>& picture);
 /// A female is mirrored, so that a pair faces each other. A `size` of 1 fills the widget.
-void ShowBird(const Ref<ui::Picture>& picture, const BirdData& bird, float size = 1);
+void ShowBird(const Ref<ui::Picture>& picture, const BirdData& bird, float size = 1, bool mirrorsFemale = true);
 void ShowElixir(const Ref<ui::Picture>& picture, int elixirId);
 
 }  // namespace LabPictures

@@ -109,9 +109,7 @@ void ItemBuyDialog::OnItemBought(const ShopItemData& good, const Json& answer) {
         DataLoader::getInstance().DownloadItemsResources(answer.at("resources"),
                                                          Bind(this, [this, item] { PlaceItem(item); }));
     } catch (const std::exception& failure) {
-        bool isLogSent = false;
-        ReportFailure(failure, isLogSent);
-        DialogManager::GetInstance().ShowFailureAlert();
+        ReportFailureWithAlert(failure);
     }
 }
 

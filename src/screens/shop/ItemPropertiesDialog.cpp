@@ -132,10 +132,7 @@ void ItemPropertiesDialog::MoveItemToInventory() {
 void ItemPropertiesDialog::InitItemSwitch() {
     DialogManager::HideAlertDialog();
     Hide();
-    CagesDialog& panel = *gameScene()->cagesSwitchDialogScript;
-    panel.Show();
-    panel.InitSwitchCageView(DataManager::User().cages, DataManager::GetInstanse().GetUserCurCage()->index, "",
-                             static_cast<int>(DataManager::Config().cagesConfig.size()), false, false);
+    gameScene()->cagesSwitchDialogScript->ShowForMove();
 }
 
 void ItemPropertiesDialog::FlipItem() {

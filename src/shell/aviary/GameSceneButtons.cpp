@@ -87,17 +87,11 @@ void GameScene::ShowRouletteEggDialog(const ui::Label& title, const Ref<GameObje
 }
 
 void GameScene::InitCageCells() {
+    if (!IsVisiting()) return cagesDialogScript->ShowOwnCages();
     const UserData& user = DataManager::User();
-    if (IsVisiting()) {
-        const Records<CageData>& cages = *user.currentFriend->Cages;
-        cagesSwitchDialogScript->Show();
-        cagesSwitchDialogScript->InitSwitchCageView(cages, user.cageData->index, {}, static_cast<int>(cages.size()),
-                                                    /*isBirdSwitch=*/false, /*isFriendMode=*/true);
-    } else {
-        cagesDialogScript->Show();
-        cagesDialogScript->InitView(user.cages, /*showAddLock=*/true, user.level, user.curCage,
-                                    static_cast<int>(user.configData.cagesConfig.size()));
-    }
+    cagesSwitchDialogScript->Show();
+    cagesSwitchDialogScript->InitSwitchCageView(*user.currentFriend->Cages, user.cageData->index, {},
+                                                /*isBirdSwitch=*/false, /*isFriendMode=*/true);
 }
 
 void GameScene::InitFriendsDialog() {
