@@ -83,8 +83,8 @@ void Host::Run() {
             window->WaitForEvent(HEARTBEAT_INTERVAL);
             continue;
         }
-        Compose(window->GetCanvas().GetPixelScale(), true);
-        window->GetCanvas().Present(*drawList);
+        ComposeFrame();
+        PresentFrame();
         frameEnd = std::max(frameEnd + SHORTEST_FRAME, std::chrono::steady_clock::now());
         std::this_thread::sleep_until(frameEnd);
     }
@@ -99,6 +99,14 @@ void Host::Step() {
     Beat(now);
     if (!paused && !quitRequested) RunFrame(std::clamp(elapsed, 0.0f, options.longestFrame));
     if (quitRequested) FinishQuitting();
+}
+
+void Host::ComposeFrame() {
+    Compose(window->GetCanvas().GetPixelScale(), true);
+}
+
+void Host::PresentFrame() {
+    window->GetCanvas().Present(*drawList);
 }
 
 void Host::Inject(InputEvent event) {
@@ -187,7 +195,7 @@ void Host::KeepScreenAwake(bool keep) {
 
 Image Host::CaptureFrame() {
     OpenWindow();
-    Compose(window->GetCanvas().GetPixelScale(), true);
+    ComposeFrame();
     return window->GetCanvas().Capture(*drawList);
 }
 

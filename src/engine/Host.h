@@ -63,6 +63,9 @@ public:
     void Run();
     /// Runs one frame, as long as the clock has moved since the last, and draws nothing.
     void Step();
+    /// The two halves of drawing a frame: the first builds the draw list, the second shows it. Both need the window.
+    void ComposeFrame();
+    void PresentFrame();
     /// Queues an event as if the window had sent it.
     void Inject(InputEvent event);
     /// Whether queued events still wait for a frame.

@@ -58,7 +58,7 @@ bool ClanChatManager::checkMessageType(const std::string& type) {
 }
 
 void ClanChatManager::Restart() {
-    lastTimeStamp = "0";
+    lastTimeStamp = std::string("0");
     PreloadMessages();
     SetTimerForEventPooling();
 }

@@ -30,6 +30,7 @@ void HostDriver::Step(float seconds) {
     // Rounded up, so that 60 frames are never a hair short of a second.
     clock->Advance(std::chrono::ceil<Clock::Duration>(std::chrono::duration<float>(seconds)));
     host.Step();
+    if (afterFrame) afterFrame();
 }
 
 void HostDriver::StepFrames(int count) {

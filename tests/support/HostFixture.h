@@ -25,6 +25,7 @@ public:
     Host host;
     /// Runs before every frame, while the clock still stands.
     std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 
     /// One frame of this length.
     void Step(float seconds = FRAME_SECONDS);

@@ -43,7 +43,7 @@ void Attributes::Reject(std::string_view name) const {
 
 bool Attributes::Parse(const std::string& text, std::string& value) {
     value = text;
-    for (size_t at = value.find("\\n"); at != value.npos; at = value.find("\\n", at)) value.replace(at, 2, "\n");
+    for (size_t at = value.find("\\n"); at != value.npos; at = value.find("\\n", at)) value.replace(at, 2, 1, '\n');
     return true;
 }
 

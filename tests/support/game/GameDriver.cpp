@@ -40,11 +40,6 @@ bool AreDialogsAtFullSize() {
     });
 }
 
-bool IsAviaryOnScreen() {
-    const Ref<GameScene> scene = GameScene::instance;
-    return scene && scene->loadingBlackDialog && !scene->loadingBlackDialog->isOpen && !Host::Get().IsSceneChanging();
-}
-
 bool HasDownloads() {
     const HttpClientManager* const client = HttpClientManager::FindInstance();
     return client && client->HasDownloads();
@@ -84,6 +79,11 @@ void GameDriver::RememberPlayer(std::int64_t playerId) {
     preferences.SetSound(1);
     preferences.SetLocalizationLanguage("English");
     for (const int houseAd : {1, 2}) preferences.SetInterstatialAdCount(houseAd, 1);  // both have opened by themselves
+}
+
+bool GameDriver::IsAviaryOnScreen() {
+    const Ref<GameScene> scene = GameScene::instance;
+    return scene && scene->loadingBlackDialog && !scene->loadingBlackDialog->isOpen && !Host::Get().IsSceneChanging();
 }
 
 void GameDriver::WaitForAviary() {
@@ -295,7 +295,8 @@ void GameDriver::Expect(const Condition& condition, float longestSeconds,
 }
 
 void GameDriver::Fail(const std::string& reason) {
-    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const testing::TestInfo* const running = testing::UnitTest::GetInstance()->current_test_info();
+    std::string test = running ? running->name() : "bench";
     std::ranges::replace(test, '/', '-');
     SaveFrame("failure-" + test);
     throw std::runtime_error(fmt::format("{}. Open dialogs: {}", reason, OpenDialogs()));

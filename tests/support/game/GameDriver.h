@@ -74,6 +74,7 @@ public:
 
     // Eyes
 
+    static bool IsAviaryOnScreen();
     bool IsVisible(const Target& target) const { return !target.FindVisible().empty(); }
     bool CanTap(const Target& target) const { return target.FindTouchPoint().has_value(); }
     /// By the name of its object: IsOpen(LayoutManager::SHOP_DIALOG).
