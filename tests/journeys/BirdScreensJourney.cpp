@@ -27,7 +27,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr Id BUDGIE = 11, LOVEBIRD = 21, MACAW = 41, OWL = 61, CANARY = 91, PERCH = 301, GIFT_BOX = 419;
+constexpr Id BUDGIE = 11, LOVEBIRD = 21, MACAW = 41, OWL = 61, PEACOCK = 81, PERCH = 301, GIFT_BOX = 419;
 constexpr backend::Seconds HOUR = 3600;
 const std::string ALERT_OK = std::string(LayoutManager::ALERT_DIALOG) + "/Ok";
 const std::string ALERT_CANCEL = std::string(LayoutManager::ALERT_DIALOG) + "/Cancel";
@@ -355,7 +355,7 @@ TEST_F(BirdScreens, EveryScreenFitsInEveryLanguage) {
         server.AddCage(me);
         egg = AddWaitingBird(me, LOVEBIRD, Gender::Female, Stage::Egg, 20 * HOUR);
         teen = AddWaitingBird(me, MACAW, Gender::Male, Stage::Teen, 2 * HOUR);
-        adult = server.AddBird(me, CANARY, Gender::Male);
+        adult = server.AddBird(me, PEACOCK, Gender::Male);
         AddWaitingBird(me, BUDGIE, Gender::Female, Stage::Adult, 110);
     });
     for (const std::string language : {"English", "Spanish", "Russian"}) {
@@ -372,6 +372,7 @@ TEST_F(BirdScreens, EveryScreenFitsInEveryLanguage) {
         OpenPopup(teen);
         shootAndLeave("teen-popup");
         OpenPopup(adult);
+        EXPECT_FALSE(IsVisible("Bird Dialog/Countdown"));
         Screenshot("adult-popup-" + language);
         Tap("Bird Dialog/Move");
         Tap(ALERT_CANCEL);

@@ -28,7 +28,7 @@ constexpr float DEFAULT_BUTTONS_Y = -165;
 constexpr float CENTERED_BUTTONS_Y = -100;
 
 /// Of a sell button that cannot be used.
-constexpr Color sellBtnColor = Color::FromRgb(0xb4b0a8);
+constexpr Color sellBtnColor = Color::FromRgb(0xe8e4dc);
 constexpr float DIMMED_ALPHA = 0.5f;
 
 }  // namespace
@@ -89,6 +89,7 @@ void BirdDialog::setAge() {
 
 // Dimmed, not disabled: a tap still says why a teen cannot be sold.
 void BirdDialog::SetSellButtonView(bool canSell) {
+    sellBtn->SetSprite(canSell ? "button_orange" : "button_grey");
     sellBtn->color = canSell ? Color::WHITE : sellBtnColor;
     sellBtn->SetPressedSprite(canSell ? "sellBtnPressed" : "");
     sellReturns->SetAlpha(canSell ? 1 : DIMMED_ALPHA);
