@@ -1,23 +1,30 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <memory>
 
-#include "engine/GameObject.h"
-#include "engine/ui/Button.h"
-#include "shell/dialog/Dialog.h"
+#include "engine/ui/Fwd.h"
+#include "screens/shop/QueuedDialog.h"
 
 namespace nestvale {
 
 struct GoalData;
 
-// SHELL
-class GoalCompleteDialog final : public Dialog {
+/// Announces a completed goal with its rewards. Closed without a claim, the goal waits in the list of goals.
+class GoalCompleteDialog final : public QueuedDialog {
 public:
+    /// Its handler is GoalManager's.
     Ref<ui::Button> ClaimBtn;
-    void OnAdded() override { ClaimBtn = GameObject::Create("Claim")->AddComponent<ui::Button>(); }
-    using Dialog::Show;
-    void Show(const std::shared_ptr<GoalData>&) { Show(); }
+
+    void Show(const std::shared_ptr<GoalData>& completedGoal);
+
+private:
+    using QueuedDialog::Show;
+
+    void OnAdded() override;
+    void Fill();
+
+    Ref<ui::Label> rewardNote;
+    std::shared_ptr<GoalData> goal;
 };
 
 }  // namespace nestvale

@@ -1,23 +1,31 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/ui/Button.h"
-#include "shell/dialog/Dialog.h"
+#include "engine/ui/Fwd.h"
+#include "screens/shop/QueuedDialog.h"
 
 namespace nestvale {
 
-// SHELL
-class LevelUpDialog final : public Dialog {
+/// Announces a new level. After some of the early ones it goes on to ask for a rating.
+class LevelUpDialog final : public QueuedDialog {
 public:
-    void setTitle(const std::string&) {}
-    void setDescription(const std::string&) {}
-    void setLevel(const std::string&) {}
-    void setOkLabelText(const std::string&) {}
     Ref<ui::Button> okButton;
-    void OnAdded() override { okButton = GameObject::Create("Ok")->AddComponent<ui::Button>(); }
+
+    void setTitle(const std::string& text);
+    void setDescription(const std::string& text);
+    void setLevel(const std::string& nextLevel);
+    void setOkLabelText(const std::string& text);
+
+    void Hide() override;
+
+    /// For an alert's button: closes the alert and opens the game's store page.
+    static void RateApp();
+
+private:
+    void OnAdded() override;
+
+    Ref<ui::Label> title, description, level;
 };
 
 }  // namespace nestvale

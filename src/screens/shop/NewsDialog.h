@@ -1,16 +1,18 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/ui/Fwd.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
 
-// SHELL
+/// The list of the news, one NewsItem each. Opening it marks them as read.
 class NewsDialog final : public Dialog {
 public:
+    void Show() override;
+
+private:
+    void OnAdded() override;
+
+    Ref<GameObject> gridView;
 };
 
 }  // namespace nestvale

@@ -1,18 +1,23 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/ui/Fwd.h"
-#include "shell/dialog/Dialog.h"
+#include "screens/shop/TutorialCards.h"
 
 namespace nestvale {
 
-// SHELL
-class TutorialDialog final : public Dialog {
+/// The built-in introduction, shown on a first run and from the settings.
+class TutorialDialog final : public TutorialCards {
 public:
-    using Dialog::Show;
-    void Show(bool) {}
+    static constexpr int itemsCount = 5;
+
+    using TutorialCards::Show;
+    /// On a first run, the HUD's goal button makes its entry afterwards.
+    void Show(bool firstTime);
+    void Hide() override;
+
+private:
+    void Start() override;
+
+    bool isFirstTime = false;
 };
 
 }  // namespace nestvale

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/ui/Fwd.h"
-#include "shell/dialog/Dialog.h"
+#include "screens/shop/TutorialCards.h"
 
 namespace nestvale {
 
-// SHELL
-class TutorialDialogDynamic final : public Dialog {
+struct NewsData;
+
+/// The tutorial of a news entry, with texts and pictures from the server.
+class TutorialDialogDynamic final : public TutorialCards {
 public:
+    /// Replaces the cards, unless the entry has none.
+    void InitDynamicTutorialDialog(const NewsData& data);
 };
 
 }  // namespace nestvale

@@ -5,7 +5,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Fwd.h"
+#include "engine/ui/Layout.h"
 #include "screens/shop/ProfileTab.h"
+#include "screens/social/FriendsTab.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
@@ -22,7 +24,10 @@ public:
     Ref<CommunityTab> communityTabScript;
 
 private:
-    void OnAdded() override { profileTabScript = GetObject().AddComponent<ProfileTab>(); }
+    void OnAdded() override {
+        profileTabScript = ui::Layout::Instantiate("shop/profile_tab.xml", GetObject())->AddComponent<ProfileTab>();
+        friendsTabScript = GetObject().AddComponent<FriendsTab>();
+    }
 };
 
 }  // namespace nestvale

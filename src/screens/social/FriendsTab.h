@@ -12,6 +12,7 @@ struct FriendData;
 class FriendsTab final : public Component {
 public:
     bool update = false;
+    void UserRenamed(const std::string&) {}
     void AddFriend(const std::shared_ptr<FriendData>&) {}
 };
 

@@ -25,7 +25,7 @@ public:
     bool IsOpen = false;
     /// While set, Show does not open it anew and the back key does not close it. Hide clears it.
     bool modalDialog = false;
-    /// The dialog that this one waits behind, for those that never cover another.
+    /// The dialog that waits for this one to hide; see QueuedDialog.
     Ref<Dialog> dialogToShow;
 
     /// Showing an open dialog hides it first.

@@ -71,7 +71,7 @@ constexpr Entry ENTRIES[] = {
     {LayoutManager::SUPPORT_DIALOG, "shop/support.xml", Add<SupportDialog>},
     {LayoutManager::RATE_DIALOG, "shop/rate.xml", Add<RateDialog>},
     {LayoutManager::TUTORIAL_DIALOG, "shop/tutorial.xml", Add<TutorialDialog>},
-    {LayoutManager::TUTORIAL_DIALOG_DYNAMIC, "shop/tutorial_dynamic.xml", Add<TutorialDialogDynamic>},
+    {LayoutManager::TUTORIAL_DIALOG_DYNAMIC, "shop/tutorial.xml", Add<TutorialDialogDynamic>},
     {LayoutManager::NEWS_DIALOG, "shop/news.xml", Add<NewsDialog>},
     {LayoutManager::HELP_DIALOG, "shell/help.xml", Add<HelpDialog>},
     {LayoutManager::LANGUAGE_SELECT_DIALOG, "shop/languages.xml", Add<LanguagesSelectDialog>},
