@@ -6,6 +6,7 @@
 
 #include "ads/AdConstants.h"
 #include "ads/AdManager.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "server/ComposeRequest.h"
 #include "server/HttpClientManager.h"
@@ -24,7 +25,7 @@ void GetResponseCallback(const RequestObject& request, const HttpResponse& respo
     }
     request.onGetStringResponse(response.body);
 
-    const Json answer = Json::parse(response.body, nullptr, false);
+    const Json answer = JsonText::TryParse<Json>(response.body);
     if (answer.is_discarded() || answer.is_null()) {
         request.onSuccess(Json());
     } else if (answer.is_structured()) {

@@ -6,6 +6,7 @@
 #include "ads/ApplovinAdvert.h"
 #include "data/DataManager.h"
 #include "data/PreferenceManager.h"
+#include "engine/JsonText.h"
 #include "shell/GameScene.h"
 #include "util/Util.h"
 
@@ -31,7 +32,7 @@ void AdvertManager::Init(const Json& videoAds) {
 }
 
 bool AdvertManager::ResumePeriod() {
-    const Json record = Json::parse(PreferenceManager::getInstance().GetFirstVideoTimeAndCount(), nullptr, false);
+    const Json record = JsonText::TryParse<Json>(PreferenceManager::getInstance().GetFirstVideoTimeAndCount());
     if (!record.is_object() || record.empty()) return true;
 
     const std::int64_t resetTimeSec = std::int64_t{DataManager::Config().videoAdsLimitDelayMin} * 60;

@@ -6,6 +6,7 @@
 #include <openssl/rand.h>
 
 #include "engine/Files.h"
+#include "engine/JsonText.h"
 #include "platform/Deployment.h"
 #include "util/Json.h"
 #include "util/Text.h"
@@ -35,7 +36,7 @@ std::string RandomHex(int count) {
 /// A damaged file is not replaced: under another key the server would no longer know the device.
 Json ReadKept(const std::filesystem::path& file) {
     if (!exists(file)) return Json::object();
-    const Json kept = Json::parse(Files::Read(file), nullptr, /*allow_exceptions=*/false);
+    const Json kept = JsonText::TryParse<Json>(Files::Read(file));
     if (!kept.is_object()) throw std::runtime_error(file.string() + " is damaged; repair or delete it");
     return kept;
 }

@@ -37,8 +37,8 @@ spdlog::level::level_enum ConsoleLevel(Level level) {
 void Write(Level level, std::string_view text) {
     State& state = GetState();
     const std::lock_guard lock(state.mutex);
+    if (state.listener) return state.listener(level, text);  // which then decides what is shown
     state.console.log(ConsoleLevel(level), "{}", text);
-    if (state.listener) state.listener(level, text);
 }
 
 void SetConsoleLevel(Level level) {

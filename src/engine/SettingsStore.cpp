@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Guard.h"
+#include "engine/JsonText.h"
 
 namespace nestvale::SettingsStore {
 namespace {
@@ -24,7 +25,7 @@ Store store;
 
 json ReadOrSetAside(const std::filesystem::path& file) {
     if (file.empty() || !std::filesystem::exists(file)) return json::object();
-    json values = json::parse(Files::Read(file), nullptr, false);
+    json values = JsonText::TryParse<json>(Files::Read(file));
     if (values.is_object()) return values;
 
     std::filesystem::path aside = file.string() + ".damaged";

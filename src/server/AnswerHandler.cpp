@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/DataManager.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "server/Connectivity.h"
 #include "server/DecodeBody.h"
@@ -59,7 +60,7 @@ Json AnswerHandler::Decode(const HttpResponse& response) const {
     Log::Debug("<color=olive>response: </color>\t{} --- {}", MaskSecrets(text), MaskSecrets(request->requestString));
 
     // The parser's own message is not wanted: it quotes the text, unmasked.
-    Json answer = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    Json answer = JsonText::TryParse<Json>(text);
     Log::Debug("response {}", answer.type_name());
     if (!answer.is_structured()) throw std::runtime_error("The answer is neither a JSON object nor a JSON list");
     return answer;

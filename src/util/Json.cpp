@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "util/Text.h"
 
 namespace nestvale::Util {
@@ -51,7 +52,7 @@ std::string StrictTextOf(const Json& value) {
 }  // namespace
 
 Json ParseJson(std::string_view text) {
-    return Json::parse(text);
+    return JsonText::Parse<Json>(text);
 }
 
 std::string ToJsonText(const Json& value) {

@@ -35,15 +35,17 @@ class LogWatcher : public testing::EmptyTestEventListener {
     static void Receive(Log::Level level, std::string_view text) {
         const std::lock_guard lock(mutex);
         lines.emplace_back(text);
-        if (level != Log::Level::Error) return;
+        const bool isError = level == Log::Level::Error;
 
         bool expected = false;
         for (ExpectedErrors* expectation : expectations) {
             if (text.find(expectation->part) == std::string_view::npos) continue;
-            ++expectation->count;
+            if (isError) ++expectation->count;
             expected = true;
         }
-        if (!expected) ADD_FAILURE() << "Unexpected error in the log: " << text;
+        static const bool showsAll = std::getenv("NESTVALE_TEST_LOG") != nullptr;
+        if (showsAll || (level == Log::Level::Warning && !expected)) fmt::print(stderr, "{}\n", text);
+        if (isError && !expected) ADD_FAILURE() << "Unexpected error in the log: " << text;
     }
 };
 
@@ -78,8 +80,7 @@ int main(int argc, char** argv) {
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
 
     testing::InitGoogleTest(&argc, argv);
-    nestvale::Log::SetConsoleLevel(std::getenv("NESTVALE_TEST_LOG") ? nestvale::Log::Level::Debug
-                                                                    : nestvale::Log::Level::Warning);
+    nestvale::Log::SetConsoleLevel(nestvale::Log::Level::Warning);
     testing::UnitTest::GetInstance()->listeners().Append(new nestvale::test::LogWatcher());
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
+
 namespace nestvale::skeleton {
 namespace {
 
@@ -233,7 +235,7 @@ private:
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonData::Read(std::string_view atlasText, std::string_view json, float scale) {
-    return std::make_shared<const SkeletonData>(Reader(atlasText, scale).Read(Json::parse(json)));
+    return std::make_shared<const SkeletonData>(Reader(atlasText, scale).Read(JsonText::Parse<Json>(json)));
 }
 
 const Animation& SkeletonData::GetAnimation(std::string_view name) const {

@@ -19,7 +19,12 @@ char32_t DecodeOne(std::string_view bytes) {
     if (length < 2 || length > 4 || length != bytes.size()) return REPLACEMENT;
     char32_t character = lead & (0x7f >> length);
     for (const char byte : bytes.substr(1)) character = character << 6 | (byte & 0x3f);
-    return character;
+
+    // The server refuses these forms, so a pasted one must not get into a name.
+    constexpr char32_t SMALLEST_BY_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool isOverlong = character < SMALLEST_BY_LENGTH[length];
+    const bool isSurrogate = character >= 0xd800 && character <= 0xdfff;
+    return isOverlong || isSurrogate || character > 0x10ffff ? REPLACEMENT : character;
 }
 
 }  // namespace

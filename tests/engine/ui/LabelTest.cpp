@@ -59,8 +59,8 @@ TEST_F(LabelTest, OddCharactersAreHarmless) {
     EXPECT_FALSE(label->LacksGlyph());
     label->SetText("鳥");
     EXPECT_TRUE(label->LacksGlyph());
-    label->SetText("a\r\tb\xe2\x82 \xff");
-    EXPECT_EQ(label->GetPlainText(), "a b? ?");
+    label->SetText("a\r\tb\xe2\x82 \xff \xc1\x81 \xed\xa0\x80");
+    EXPECT_EQ(label->GetPlainText(), "a b? ? ? ?");
 }
 
 TEST_F(LabelTest, AKeyIsLookedUpWhenTheLabelAppearsUntilATextReplacesIt) {

@@ -1,0 +1,255 @@
+#include <fstream>
+#include <sstream>
+
+#include "ads/AdData.h"
+#include "animation/texturePacker/TextureAtlas.h"
+#include "app/ReadSettings.h"
+#include "creature/AnimatedBird.h"
+#include "data/BreedLogData.h"
+#include "data/ChatItemData.h"
+#include "data/ClanData.h"
+#include "data/DataManager.h"
+#include "data/DbAdapter.h"
+#include "data/FriendData.h"
+#include "data/ItemData.h"
+#include "data/ItemsData.h"
+#include "data/MessageLogData.h"
+#include "data/NewsData.h"
+#include "data/OfferData.h"
+#include "data/PreferenceManager.h"
+#include "data/ShopBirdData.h"
+#include "data/ShopItemData.h"
+#include "engine/Resources.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
+#include "loader/DataLoader.h"
+#include "loader/ItemXmlLoader.h"
+#include "rules/ShopDataManager.h"
+#include "server/HttpClientManager.h"
+#include "shell/GameScene.h"
+#include "support/Mutator.h"
+#include "support/game/Journey.h"
+
+namespace nestvale::test {
+namespace {
+
+/// A reader may refuse its input, by throwing or in the log. It must not crash, hang or break a promise of its own.
+struct Reader {
+    std::string name;
+    /// What it gets in real play.
+    std::string sample;
+    int rounds;
+    std::function<void(const std::string&)> read;
+};
+
+int NumberFromEnvironment(const char* name) {
+    const char* const value = std::getenv(name);
+    return value ? Util::ParseInt(value) : 1;
+}
+
+std::string ReadPackFile(const std::string& name) {
+    return Files::Read(Resources::GetShareFolder() / "content/files/packs" / name);
+}
+
+/// The text up to the first `mark` past its first `length` characters.
+std::string Opening(const std::string& text, std::size_t length, const char* mark) {
+    return text.substr(0, text.find(mark, length));
+}
+
+std::string Overwrite(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string InDataFolder(const std::string& name) {
+    return Constants::DATA_PATH() + "/" + name;
+}
+
+template <typename Record>
+Reader RecordReader(std::string name, const Json& sample, int rounds = 150) {
+    return {std::move(name), sample.dump(), rounds,
+            [](const std::string& text) { const Record record(Util::ParseJson(text)); }};
+}
+
+void ReadFriendsCage(const std::string& text) {
+    FriendData().SetCages(Util::ParseJson(text));
+}
+
+void ReadManifest(const std::string& text) {
+    const Json manifest = Util::ParseJson(text);
+    PackFiles files;
+    files.AddBirds(manifest);
+    files.AddBirdXmls(manifest);
+    files.AddItems(manifest);
+    files.AddBackground(manifest);
+    for (std::size_t i = 0; i < files.downloadDataURL.size(); ++i) {
+        const auto file =
+            std::filesystem::path(files.downloadDataPath[i]) / Util::LastSegment(files.downloadDataURL[i]);
+        EXPECT_THAT(file.lexically_normal().string(), testing::StartsWith(InDataFolder("")));
+    }
+}
+
+void ReadPackText(const std::string& text) {
+    std::istringstream stream(text);
+    for (const auto& frame : texturePacker::TextureAtlas(stream, "pack").findRegions("91")) frame->flip(true, true);
+}
+
+void PlaySkeleton(const std::string& atlas, const std::string& json) {
+    const auto data = skeleton::SkeletonData::Read(atlas, json);
+    skeleton::Skeleton bones(data);
+    skeleton::AnimationState state(data);
+    for (const std::string& name : data->AnimationNames()) {
+        state.Play(name, {.fadeSeconds = 1});
+        state.Advance(0.7f);
+        state.Pose(bones);
+    }
+    bones.BoundingBoxes("bounds");
+}
+
+void PlayBirdDescription(const std::string& text) {
+    const Ref<AnimatedBird> bird = GameObject::Create()->AddComponent<AnimatedBird>();
+    bird->GetObject().SetActive(false);
+    bird->spriteRegions.assign(200, texturePacker::AtlasRegion::Whole(Texture::White()));
+    BirdXmlLoader::loadXml(Overwrite(InDataFolder("bird.xml"), text), *bird);
+    for (const std::string move : {"fly", "stand", "walk", "eat", "finger"}) bird->gotoAndPlay(move);
+    bird->PlayRandomMove();
+}
+
+void ReadItemDescriptions(const std::string& text) {
+    ItemsData items;
+    ItemXmlLoader::LoadXml(Overwrite(InDataFolder("items.xml"), text), items);
+}
+
+/// Whatever line is taken must be one that can be written and read again.
+void ReadGoalFile(const std::string& text) {
+    Overwrite(Constants::GOAL_DATA_FILE_PATH(), text);
+    for (const auto& goal : DbAdapter().GetAllGoals().value_or(Records<GoalData>())) {
+        constexpr std::string_view SEPARATOR = DbAdapter::GOAL_DATA_SEPARATOR;
+        EXPECT_EQ(GoalData(goal->ConvertDataToString(SEPARATOR), SEPARATOR).CurCount, goal->CurCount);
+    }
+}
+
+/// A damaged file is set aside, and the game starts without it.
+void ReadStoredSettings(const std::string& text) {
+    Overwrite(InDataFolder("settings.json"), text);
+    SettingsStore::Reload();
+    EXPECT_NO_THROW(PreferenceManager::GetUserID());
+    EXPECT_NO_THROW(PreferenceManager::getInstance().getCoins());
+    if (std::filesystem::remove(InDataFolder("settings.json.damaged"))) throw std::runtime_error("set aside");
+}
+
+void ReadSettingsFile(const std::string& text) {
+    ReadSettings({"--settings", Overwrite(InDataFolder("mutated.ini"), text)});
+}
+
+class MutatedInput : public Journey {
+protected:
+    /// Makes the server send every kind of record.
+    void SetUp() override {
+        StartAsPlayer(5, [this](backend::Id player) { server.AddGift(player, "coin", 50); });
+        const backend::Player player = ServerPlayer();
+        const std::string club = std::to_string(player.invitations.at(0).clubId);
+        HttpClientManager& client = HttpClientManager::GetInstance();
+        client.JoinClan(club, "", player.name, 5, "1", NewRequest());
+        client.BreedBirds(std::to_string(player.birds.at(1).id), std::to_string(player.birds.at(0).id), 1, "Pip", "1",
+                          "", "", 2, NewRequest());
+        Settle();
+        client.GetCrossBreededPets(NewRequest());
+        client.GetCageInfo(NewRequest());
+        client.GetUserNews(NewRequest());
+        Reopen();
+        Settle();
+    }
+
+    Json Answer(const std::string& command) const {
+        const std::vector<backend::Exchange> exchanges = server.Sent(command);
+        if (exchanges.empty()) throw std::logic_error("The game has not sent " + command);
+        return Util::ParseJson(exchanges.back().answer);
+    }
+
+    /// Whatever the cache holds, the shop gets a catalogue.
+    Reader CatalogueCacheReader() {
+        const Json whole = Answer("get_shop_items");
+        const Json small = {{"parrots", Json::array({whole.at("parrots").front()})},
+                            {"items", Json::array({whole.at("items").front(), whole.at("items").back()})}};
+        server.Answer("get_shop_items", small.dump());
+        return {"catalogue cache", small.dump(), 60, [this](const std::string& text) {
+                    Overwrite(ShopDataManager::PATH_JSON_CACHE(), text);
+                    server.ForgetExchanges();
+                    ShopDataManager::IsInitialized = false;
+                    const auto shop = std::make_shared<ShopDataManager>();
+                    Settle();
+                    EXPECT_TRUE(ShopDataManager::IsInitialized);
+                    if (!server.Sent("get_shop_items").empty()) throw std::runtime_error("fetched again");
+                }};
+    }
+
+    /// The one that runs frames comes first, since the others leave the game with damaged data.
+    std::vector<Reader> Readers() {
+        const Json profile = Answer("get_user_info");
+        const Json& cage = profile.at("current_cage");
+        const std::string atlas = Resources::LoadText("Eggs/2/skeleton.atlas.txt");
+        const std::string skeleton = Resources::LoadText("Eggs/2/skeleton.json");
+        const std::string pack = Opening(ReadPackFile("birds/9/pack"), 400, "91\n");
+        DataLoader::getInstance().textures["pack/" + Util::Split(Util::Trim(pack), "\n").at(0)] = Texture::White();
+        DbAdapter::SaveNow();
+        SettingsStore::Save();
+        const std::string goalFile = Files::Read(Constants::GOAL_DATA_FILE_PATH());
+
+        return {
+            CatalogueCacheReader(),
+            RecordReader<UserData>("profile", profile, 60),
+            RecordReader<ConfigData>("configuration", profile.at("config"), 60),
+            {"friend's cage", Answer("get_cage_info").dump(), 60, ReadFriendsCage},
+            RecordReader<BirdData>("bird", cage.at("parrots").at(0)),
+            RecordReader<ItemData>("item", cage.at("items").at(0)),
+            RecordReader<ShopBirdData>("shop bird", Answer("get_shop_items").at("parrots").at(0)),
+            RecordReader<ShopItemData>("shop item", Answer("get_shop_items").at("items").at(0)),
+            RecordReader<GoalData>("goal", Answer("get_goals").back()),
+            RecordReader<OfferData>("offer", profile.at("user_info").at("user_offers").at(0)),
+            RecordReader<ClanData>("club", profile.at("user_info").at("clan")),
+            RecordReader<ChatItemData>("chat message", Answer("pull_message").at("messages").at(0)),
+            RecordReader<MessageLogData>("invitation", Answer("get_messages_log").at("message_log").at(0)),
+            RecordReader<BreedLogData>("breeding", Answer("get_cross_breeded_parrots").at("cross_breed_log").at(0)),
+            RecordReader<NewsData>("news", Answer("get_news").at(0)),
+            RecordReader<AdData>("house ad", Answer("get_all_ads").at("xpromotion").at(0)),
+            {"manifest", Answer("get_resources_spine1").dump(), 200, ReadManifest},
+            {"pack text", pack, 300, ReadPackText},
+            {"skeleton atlas", atlas, 150, [skeleton](const std::string& text) { PlaySkeleton(text, skeleton); }},
+            {"skeleton", skeleton, 300, [atlas](const std::string& text) { PlaySkeleton(atlas, text); }},
+            {"bird XML", ReadPackFile("birds_xmls/91.xml"), 200, PlayBirdDescription},
+            {"items XML", ReadPackFile("items_xmls/items_data.xml"), 200, ReadItemDescriptions},
+            {"goal file", goalFile.substr(goalFile.find('\n', goalFile.size() - 500) + 1), 200, ReadGoalFile},
+            {"stored settings", Files::Read(InDataFolder("settings.json")), 200, ReadStoredSettings},
+            {"settings file", "server = \"https://a.example:443\"\n# a note\nsalt = 123\n", 100, ReadSettingsFile},
+        };
+    }
+
+    static bool Accepts(const Reader& reader, const std::string& input) {
+        const ExpectedErrors logged;
+        try {
+            reader.read(input);
+        } catch (const std::exception&) {
+            return false;
+        }
+        return logged.Count() == 0;
+    }
+};
+
+// NESTVALE_MUTATION_SEED picks other inputs, and NESTVALE_MUTATION_SCALE multiplies their number.
+TEST_F(MutatedInput, EveryReaderOfOutsideBytesSurvives) {
+    Mutator mutator(NumberFromEnvironment("NESTVALE_MUTATION_SEED"));
+    for (const Reader& reader : Readers()) {
+        SCOPED_TRACE(reader.name);
+        ASSERT_NO_THROW(reader.read(reader.sample));
+        const int rounds = reader.rounds * NumberFromEnvironment("NESTVALE_MUTATION_SCALE");
+        int accepted = 0;
+        for (int round = 0; round < rounds; ++round) accepted += Accepts(reader, mutator.Mutate(reader.sample));
+        EXPECT_GT(accepted, 0) << "no input got past the parser";
+        EXPECT_LT(accepted, rounds) << "no damage was noticed";
+    }
+    Kill();
+}
+
+}  // namespace
+}  // namespace nestvale::test
