@@ -1,6 +1,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdData.h"
 #include "animation/texturePacker/TextureAtlas.h"
 #include "app/ReadSettings.h"
