@@ -14,7 +14,8 @@ namespace nestvale {
 struct Texture::Upload {
     sdl::Owned<SDL_Texture> handle;  ///< null when the card refused the picture
     bool isOpaque = false;
-    bool isLost = false;  ///< its canvas is gone
+    bool lacksMipmaps = false;  ///< it gets them when it is first drawn small
+    bool isLost = false;        ///< its canvas is gone
 };
 
 namespace {
@@ -23,6 +24,7 @@ namespace {
 constexpr int LAST_MIPMAP_LEVEL = 2;
 /// Keeps the full picture down to just under half its size, where plain filtering is still exact and sharper.
 constexpr float MIPMAP_BIAS = -0.6f;
+constexpr float MIPMAPS_FROM_SHRINKAGE = 2;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -110,9 +112,13 @@ void Canvas::DrawBatches(const DrawList& list) {
     SDL_RenderClear(renderer.get());
 
     for (const DrawList::Batch& batch : list.batches) {
-        const Texture::Upload& upload = GetUpload(*batch.texture);
+        Texture::Upload& upload = GetUpload(*batch.texture);
         const SDL_Rect clip = ToPixels(batch.clip, list.GetPixelScale());
         if (!upload.handle || SDL_RectEmpty(&clip)) continue;
+        if (upload.lacksMipmaps && IsDrawnSmall(list, batch)) {
+            upload.lacksMipmaps = false;
+            AddMipmaps(*upload.handle);
+        }
 
         SDL_RenderSetClipRect(renderer.get(), batch.clip == Screen::BOUNDS ? nullptr : &clip);
         const bool coversAll = upload.isOpaque && !batch.isTranslucent;
@@ -125,7 +131,7 @@ void Canvas::DrawBatches(const DrawList& list) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
-const Texture::Upload& Canvas::GetUpload(const Texture& texture) {
+Texture::Upload& Canvas::GetUpload(const Texture& texture) {
     if (texture.upload && !texture.upload->isLost) return *texture.upload;
 
     Image image = texture.TakePixels();
@@ -140,13 +146,27 @@ const Texture::Upload& Canvas::GetUpload(const Texture& texture) {
     }
 
     SDL_UpdateTexture(upload.handle.get(), nullptr, image.pixels.data(), image.width * Image::BYTES_PER_PIXEL);
-    // A backdrop is never drawn small, and without a graphics card it is drawn faster from a single level.
+    // A backdrop fills the window, and without a graphics card it is drawn faster from a single level.
     const bool isBackdrop = upload.isOpaque && image.width > Screen::WIDTH;
-    if (texture.shrinking == Texture::Shrinking::Smooth && !isBackdrop) AddMipmaps(*upload.handle);
+    upload.lacksMipmaps = texture.shrinking == Texture::Shrinking::Smooth && !isBackdrop;
     return upload;
 }
 
-// SDL's renderer has no mipmaps of its own, and without them a small bird's outlines sparkle as it moves.
+bool Canvas::IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch) {
+    const Vec2 size = batch.texture->GetSize();
+    const auto corner = [&](int at) { return list.vertices[batch.firstVertex + list.indices[batch.firstIndex + at]]; };
+    for (int at = 0; at < batch.indexCount; ++at) {
+        const DrawList::PackedVertex from = corner(at);
+        const DrawList::PackedVertex to = corner(at % 3 == 2 ? at - 2 : at + 1);
+        const float drawn = Distance(Vec2(from.x, from.y), Vec2(to.x, to.y));
+        const float stored = Distance(Vec2(from.u, from.v) * size, Vec2(to.u, to.v) * size);
+        if (stored > drawn * MIPMAPS_FROM_SHRINKAGE) return true;
+    }
+    return false;
+}
+
+// SDL's renderer has no mipmaps of its own, and without them a small bird's outlines sparkle as it moves. They
+// cost a third more memory and slower drawing, so only a picture that needs them gets them.
 void Canvas::AddMipmaps(SDL_Texture& texture) const {
     if (!isDesktopOpenGl) return;
     auto* const generateMipmap = FindGlFunction<void(GLenum)>("glGenerateMipmap");

@@ -25,7 +25,8 @@ public:
 
 private:
     void DrawBatches(const DrawList& list);
-    const Texture::Upload& GetUpload(const Texture& texture);
+    Texture::Upload& GetUpload(const Texture& texture);
+    static bool IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch);
     void AddMipmaps(SDL_Texture& texture) const;
 
     sdl::Owned<SDL_Renderer> renderer;

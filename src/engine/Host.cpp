@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/DrawList.h"
 #include "engine/Files.h"
 #include "engine/Guard.h"
@@ -28,6 +30,16 @@ constexpr std::chrono::milliseconds HEARTBEAT_INTERVAL{250};
 
 Host* current = nullptr;
 
+/// Left to itself, the allocator learns from the first freed picture to keep blocks of that size in its heaps, where
+/// a hundred megabytes of decoding buffers then stay resident. Small blocks it must keep: a driver without a graphics
+/// card takes some 20 MB of them anew in every frame.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int LARGE_BLOCK = 256 * 1024;
+    constexpr int MOST_SPARE_BYTES = 64 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, MOST_SPARE_BYTES);
+}
+
 }  // namespace
 
 Host::Host(HostOptions options)
@@ -38,6 +50,7 @@ Host::Host(HostOptions options)
       lastHeartbeat(lastStep) {
     if (current) throw std::logic_error("There is already a host");
     current = this;
+    ReturnLargeBlocksToTheSystem();
 }
 
 Host::~Host() {

@@ -1,6 +1,5 @@
 #include "engine/Sdl.h"
 
-#include <cstring>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -29,13 +28,15 @@ void Fail(std::string_view what) {
 }
 
 Image ToImage(SDL_Surface& surface) {
-    const auto converted =
-        Own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "Cannot convert a picture");
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+        return ToImage(*Own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "Cannot convert a picture"));
+    }
     const std::size_t rowBytes = std::size_t(surface.w) * Image::BYTES_PER_PIXEL;
-    Image image{surface.w, surface.h, std::vector<std::uint8_t>(rowBytes * surface.h)};
-    const auto* const source = static_cast<const std::uint8_t*>(converted->pixels);
+    Image image{surface.w, surface.h, {}};
+    image.pixels.reserve(rowBytes * surface.h);
     for (std::size_t row = 0; row < std::size_t(surface.h); ++row) {
-        std::memcpy(image.pixels.data() + row * rowBytes, source + row * converted->pitch, rowBytes);
+        const auto* const source = static_cast<const std::uint8_t*>(surface.pixels) + row * surface.pitch;
+        image.pixels.insert(image.pixels.end(), source, source + rowBytes);
     }
     return image;
 }

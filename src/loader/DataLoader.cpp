@@ -46,6 +46,7 @@ void DataLoader::processResources(const Json& manifest) {
         processBackResources(manifest);
     });
     if (!isRead) Services::GetFailures()->ShowFailureAlert();
+    sharedFiles.Announce();
     if (isRead || current < sharedFiles.downloadDataURL.size()) StartDownload();
 }
 

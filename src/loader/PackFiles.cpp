@@ -98,8 +98,15 @@ void PackFiles::Add(const std::string& url, const std::string& folder) {
     downloadDataPath.push_back(folder);
 }
 
+void PackFiles::Announce() const {
+    for (std::size_t position = 0; position < downloadDataURL.size(); ++position) {
+        HttpClientManager::GetInstance().ExpectDownload(downloadDataURL[position], downloadDataPath.at(position));
+    }
+}
+
 void PackFiles::Download(Action onSuccess, Action onFailed) const {
     if (downloadDataURL.empty()) throw std::runtime_error("The pack names no files");
+    Announce();
     DownloadFrom(0, std::make_shared<PackFiles>(*this), std::move(onSuccess), std::move(onFailed));
 }
 

@@ -31,6 +31,8 @@ struct PackFiles {
 
     void Add(const std::string& url, const std::string& folder);
 
+    /// Tells the download queue what is coming, so that it can read the pictures on disk all at once.
+    void Announce() const;
     /// Fetches the files one after another, each as important, in a queue of their own. Calls `onSuccess` after the
     /// last, or `onFailed` at the first that fails. Throws when there are none.
     void Download(Action onSuccess, Action onFailed = {}) const;

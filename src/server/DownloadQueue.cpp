@@ -1,6 +1,8 @@
 #include "server/DownloadQueue.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "engine/Files.h"
 #include "engine/Guard.h"
@@ -14,6 +16,11 @@ namespace nestvale {
 namespace {
 
 constexpr std::chrono::seconds STALL_TIMEOUT{15};
+constexpr std::size_t MOST_READING_THREADS = 4;
+
+std::string Escaped(const std::string& url) {
+    return Util::ReplaceAll(url, " ", "%20");
+}
 
 bool IsPicture(std::string_view file) {
     return file.ends_with("jpg") || file.ends_with("jpeg") || file.ends_with("png");
@@ -37,12 +44,34 @@ TexturePtr LoadPicture(const std::string& file) {
     }
 }
 
+/// Leaves out those that cannot be read.
+TextureCache LoadPictures(const std::vector<std::string>& files, std::stop_token stop) {
+    std::vector<TexturePtr> pictures(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto load = [&] {
+        for (std::size_t at = next++; at < files.size() && !stop.stop_requested(); at = next++) {
+            pictures[at] = LoadPicture(files[at]);
+        }
+    };
+    std::vector<std::jthread> others;
+    while (others.size() + 1 < std::min(files.size(), MOST_READING_THREADS)) others.emplace_back(load);
+    load();
+    others.clear();
+
+    TextureCache loaded;
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        if (pictures[at]) loaded[files[at]] = std::move(pictures[at]);
+    }
+    return loaded;
+}
+
 /// Returns the picture, if it is one. That is decoded first, so that an error page is never kept in its place.
-TexturePtr FetchFile(const std::string& url, const std::string& file, std::stop_token stop) {
+TextureCache FetchFile(const std::string& url, const std::string& file, std::stop_token stop) {
     const std::string bytes =
         HttpTransport::Fetch({.url = url, .timeout = STALL_TIMEOUT, .timeoutOnlyWhenStalled = true}, stop).body;
     if (bytes.empty()) throw std::runtime_error("Bytes length 0");
-    TexturePtr picture = IsPicture(file) ? Texture::FromBytes(bytes) : nullptr;
+    TextureCache picture;
+    if (IsPicture(file)) picture[file] = Texture::FromBytes(bytes);
     Files::WriteAtomically(file, bytes);
     return picture;
 }
@@ -57,8 +86,13 @@ DownloadQueue::~DownloadQueue() {
 }
 
 void DownloadQueue::Add(DownloadData entry) {
-    entry.url = Util::ReplaceAll(entry.url, " ", "%20");
+    entry.url = Escaped(entry.url);
     downloadDataList.push_back(std::move(entry));
+}
+
+void DownloadQueue::Expect(const std::string& url, const std::string& path) {
+    const std::string name = Util::LastSegment(Escaped(url));
+    if (IsPicture(name) && Util::IsPathSegment(name)) expected.insert(Util::JoinPath(path, name));
 }
 
 void DownloadQueue::Update() {
@@ -79,24 +113,35 @@ void DownloadQueue::BeginHead() {
     }
 
     target = Util::JoinPath(entry.path, name);
-    const bool isOnDisk = IsOnDisk(target);
-    const auto cached = textures.find(target);
-    if (isOnDisk && (!IsPicture(name) || (cached != textures.end() && cached->second))) {
-        CompleteHead();
-        return;
-    }
-    if (!isOnDisk) {
+    expected.erase(target);
+    if (!IsOnDisk(target)) {
         Logger::GetInstance().DebugLog("Downloading file: " + entry.url);
         Logger::GetInstance().DebugLog("Download location: " + target);
+        BeginTransfer(std::bind_front(&FetchFile, entry.url, target));
+    } else if (IsPicture(name) && !IsCached(target)) {
+        std::vector<std::string> files = TakeExpectedPictures();
+        files.push_back(target);
+        BeginTransfer(std::bind_front(&LoadPictures, std::move(files)));
+    } else {
+        CompleteHead();
     }
-    BeginTransfer(entry.url, isOnDisk);
 }
 
-void DownloadQueue::BeginTransfer(const std::string& url, bool isOnDisk) {
-    const auto task = std::make_shared<std::packaged_task<TexturePtr(std::stop_token)>>(
-        [url, isOnDisk, file = target](std::stop_token stop) {
-            return isOnDisk ? LoadPicture(file) : FetchFile(url, file, stop);
-        });
+bool DownloadQueue::IsCached(const std::string& file) const {
+    const auto cached = textures.find(file);
+    return cached != textures.end() && cached->second;
+}
+
+std::vector<std::string> DownloadQueue::TakeExpectedPictures() {
+    std::vector<std::string> files;
+    for (const std::string& file : std::exchange(expected, {})) {
+        if (!IsCached(file) && IsOnDisk(file)) files.push_back(file);
+    }
+    return files;
+}
+
+void DownloadQueue::BeginTransfer(std::function<TextureCache(std::stop_token)> work) {
+    const auto task = std::make_shared<std::packaged_task<TextureCache(std::stop_token)>>(std::move(work));
     transfer = task->get_future();
     NetworkThreads::Start(
         [task, abandoned = abandoned, activity = NetworkThreads::BeginActivity()](std::stop_token quitting) mutable {
@@ -107,7 +152,7 @@ void DownloadQueue::BeginTransfer(const std::string& url, bool isOnDisk) {
 
 void DownloadQueue::EndTransfer() {
     try {
-        if (TexturePtr picture = transfer.get()) textures[target] = std::move(picture);
+        for (auto& [file, picture] : transfer.get()) textures[file] = std::move(picture);
     } catch (const std::exception& failure) {
         Log::Warning("Could not fetch {}: {}", downloadDataList.front().url, failure.what());
         if (downloadDataList.front().isImportant) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <future>
+#include <set>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 #include "engine/Callback.h"
 #include "server/TextureCache.h"
@@ -33,13 +36,18 @@ public:
     ~DownloadQueue();
 
     void Add(DownloadData entry);
+    /// Announces an entry that will be added later. Announced pictures that are on disk are read side by side as soon
+    /// as the first is due, where each would otherwise take a frame of its own.
+    void Expect(const std::string& url, const std::string& path);
     /// Once a frame: finishes every entry that it can without waiting.
     void Update();
     bool IsEmpty() const { return downloadDataList.empty(); }
 
 private:
     void BeginHead();
-    void BeginTransfer(const std::string& url, bool isOnDisk);
+    bool IsCached(const std::string& file) const;
+    std::vector<std::string> TakeExpectedPictures();
+    void BeginTransfer(std::function<TextureCache(std::stop_token)> work);
     void EndTransfer();
     void CompleteHead();
     void FailHead();
@@ -48,8 +56,9 @@ private:
     TextureCache& textures;
     const AfterFailure afterFailure;
     std::deque<DownloadData> downloadDataList;
-    std::string target;                              ///< the local file of the head entry
-    std::future<std::shared_ptr<Texture>> transfer;  ///< valid while the head entry is under way
+    std::set<std::string> expected;      ///< local files
+    std::string target;                  ///< the local file of the head entry
+    std::future<TextureCache> transfer;  ///< valid while the head entry is under way
     std::stop_source abandoned;
 };
 

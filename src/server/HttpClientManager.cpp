@@ -54,6 +54,10 @@ void HttpClientManager::Download(const std::string& url, const std::string& path
     downloads->Add({url, path, isImportant, std::move(downloadCompleted), std::move(onFailed)});
 }
 
+void HttpClientManager::ExpectDownload(const std::string& url, const std::string& path) {
+    downloads->Expect(url, path);
+}
+
 void HttpClientManager::Download() {
     const auto running = downloads;  // a callback may drop this client
     running->Update();

@@ -72,6 +72,8 @@ public:
     /// Queues the file at `url` for the folder `path`; see DownloadQueue. Pictures go into DataLoader::textures.
     void Download(const std::string& url, const std::string& path, bool isImportant,
                   DownloadCompleted downloadCompleted = {}, Action onFailed = {});
+    /// Announces a Download that will follow; see DownloadQueue::Expect.
+    void ExpectDownload(const std::string& url, const std::string& path);
     /// One pass of the download loop; the scene runs it every frame.
     void Download();
 

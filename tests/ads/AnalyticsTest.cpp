@@ -26,7 +26,8 @@ TEST(HostAnalytics, KeepsTheTenThatMatterMostAndAddsUpNamesakes) {
 
 TEST(Journal, StaysBoundedAndTakesAnyBytes) {
     const test::TempDataFolder folder;
-    const std::string text = std::string(10'000, 'x') + "\xff";
+    std::string text(10'000, 'x');
+    text.push_back('\xff');
     for (int entry = 0; entry < 100; ++entry) Journal::Append("test", {{"text", text}});
 
     std::uintmax_t bytes = 0;

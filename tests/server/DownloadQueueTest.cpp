@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/Files.h"
 #include "engine/Texture.h"
 #include "loader/DataLoader.h"
 #include "support/ExpectedErrors.h"
@@ -46,6 +47,22 @@ TEST_F(DownloadQueueTest, FilesAreFetchedOnceInOrderAndPicturesAreCached) {
     Settle();
     EXPECT_TRUE(textures.at(completed.at(0)));
     EXPECT_THAT(server.Requests(), SizeIs(2));
+}
+
+TEST_F(DownloadQueueTest, AnnouncedPicturesOnDiskAreReadWithTheFirst) {
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"a.png", "b.png", "c.png"}) Files::WriteAtomically(folder + "/" + name, PictureBytes());
+    Files::WriteAtomically(folder + "/damaged.png", "no picture");
+    for (const char* name : {"a.png", "damaged.png", "b.png", "missing.png", "c.png"}) {
+        Client().ExpectDownload(server.Address() + "/files/" + name, folder);
+    }
+    Download("a.png");
+    Settle();
+
+    const auto read = [this](const char* name) { return testing::Pair(folder + "/" + name, testing::NotNull()); };
+    EXPECT_THAT(textures, ElementsAre(read("a.png"), read("b.png"), read("c.png")));
+    EXPECT_THAT(completed, SizeIs(1));
+    EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
 TEST_F(DownloadQueueTest, AFailedUnimportantFileIsLeftEmptyAndFetchedAgainNextTime) {
