@@ -84,3 +84,10 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(new nestvale::test::LogWatcher());
     return RUN_ALL_TESTS();
 }
+
+#ifdef __SANITIZE_ADDRESS__
+/// The OpenGL driver keeps its tables in static variables. Were it unloaded, the leak check would take them for leaks.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
