@@ -9,6 +9,20 @@
 #include <httplib.h>
 
 namespace nestvale::test {
+namespace {
+
+/// The library builds static tables at its first request. The thread sanitizer cannot see the guard around that in a
+/// library built without it, so one request is served to its end before any run side by side.
+void WarmUpLibrary() {
+    httplib::Server server;
+    server.Get(".*", [](const auto&, httplib::Response& response) { response.set_content("{}", "application/json"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { server.listen_after_bind(); });
+    httplib::Client("127.0.0.1", port).Get("/?a=b");
+    server.stop();
+}
+
+}  // namespace
 
 struct ScriptedServer::State {
     Reply Receive(const Asked& asked) {
@@ -55,6 +69,8 @@ struct ScriptedServer::State {
 };
 
 ScriptedServer::ScriptedServer() : state(std::make_unique<State>()) {
+    static std::once_flag warm;
+    std::call_once(warm, WarmUpLibrary);
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         state->Serve(request, response);
     };
