@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -25,6 +26,7 @@ constexpr int LAST_MIPMAP_LEVEL = 2;
 /// Keeps the full picture down to just under half its size, where plain filtering is still exact and sharper.
 constexpr float MIPMAP_BIAS = -0.6f;
 constexpr float MIPMAPS_FROM_SHRINKAGE = 2;
+constexpr std::size_t PICTURES_OF_A_SCENE = 32;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -107,7 +109,9 @@ Image Canvas::Capture(const DrawList& list) {
 }
 
 void Canvas::DrawBatches(const DrawList& list) {
-    std::erase_if(uploads, [](const auto& upload) { return upload.use_count() == 1; });
+    const std::size_t freed = std::erase_if(uploads, [](const auto& upload) { return upload.use_count() == 1; });
+    // What a scene leaves behind lies scattered through the heaps, where it would stay resident.
+    if (freed >= PICTURES_OF_A_SCENE) malloc_trim(0);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
 

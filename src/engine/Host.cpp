@@ -38,6 +38,7 @@ void ReturnLargeBlocksToTheSystem() {
     constexpr int MOST_SPARE_BYTES = 64 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     mallopt(M_TRIM_THRESHOLD, MOST_SPARE_BYTES);
+    mallopt(M_ARENA_MAX, 1);  // or each thread that has ever read a picture keeps that much to spare
 }
 
 }  // namespace
