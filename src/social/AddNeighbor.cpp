@@ -7,7 +7,6 @@
 #include "data/GoalData.h"
 #include "data/UserData.h"
 #include "rules/GoalManager.h"
-#include "screens/social/CommunityTab.h"
 #include "screens/social/FriendsDialog.h"
 #include "screens/social/FriendsTab.h"
 #include "server/HttpClientManager.h"
@@ -32,10 +31,10 @@ void OnNeighborAnswer(const Json& answer, const OnAdded& onAdded) {
     if (!neighbor) return Util::ShowToastMassage(StringsConstants::failure);
 
     const auto added = std::make_shared<FriendData>(*neighbor);
-    const FriendsDialog& friendsDialog = *GameScene::instance->friendsDialogScript;
+    FriendsDialog& friendsDialog = *GameScene::instance->friendsDialogScript;
     friendsDialog.friendsTabScript->AddFriend(added);
     GoalManager::getInstance().HandleGoal(GoalData::TYPE_HAVE_X_FRIEND);
-    friendsDialog.communityTabScript->EnableTouches();
+    friendsDialog.EnableTouches();
     onAdded(added);
 }
 

@@ -9,11 +9,16 @@
 #include "engine/ui/Sprite.h"
 #include "server/HttpClientManager.h"
 #include "shell/GameScene.h"
+#include "shell/texts/StringsConstants.h"
 
 namespace nestvale {
 
 void ShowFlag(ui::Sprite& sprite, const std::string& icon) {
     if (!icon.empty()) sprite.SetSprite(icon);
+}
+
+std::string LinkText(const std::string& name) {
+    return Util::Substitute(StringsConstants::UNDERLINED_TEXT, ui::EscapeMarkup(name));
 }
 
 std::string MemberCountText(const ClanData& club) {

@@ -12,6 +12,9 @@ struct ClanData;
 /// Without an icon the sprite stays as it is.
 void ShowFlag(ui::Sprite& sprite, const std::string& icon);
 
+/// A name that a player chose, underlined, for a label that reads markup.
+std::string LinkText(const std::string& name);
+
 /// "3/25"
 std::string MemberCountText(const ClanData& club);
 

@@ -1,33 +1,44 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/GameObject.h"
 #include "engine/ui/Fwd.h"
-#include "engine/ui/Layout.h"
-#include "screens/shop/ProfileTab.h"
-#include "screens/social/FriendsTab.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
 
 class CommunityTab;
 class FriendsTab;
+class ProfileTab;
 
-// SHELL
+/// The dialog of the player's profile, the friends and the community. It only switches between its three tabs.
 class FriendsDialog final : public Dialog {
 public:
-    void FriendTabSelected() {}
+    enum FriendMode { profile, friends, community };
+
+    static inline Ref<FriendsDialog> instance;
+
+    FriendMode CurrentMode = profile;
     Ref<ProfileTab> profileTabScript;
     Ref<FriendsTab> friendsTabScript;
     Ref<CommunityTab> communityTabScript;
 
+    void ProfileTabSelected();
+    void FriendTabSelected();
+    /// Searches for that name; without one, it lists players at random.
+    void CommunityTabSelected(const std::string& friendName = {});
+
+    /// Takes the taps from the HUD, unless the dialog is closed.
+    void EnableTouches();
+
 private:
-    void OnAdded() override {
-        profileTabScript = ui::Layout::Instantiate("shop/profile_tab.xml", GetObject())->AddComponent<ProfileTab>();
-        friendsTabScript = GetObject().AddComponent<FriendsTab>();
-    }
+    void OnAdded() override;
+    void ShowTab(FriendMode mode, const Ref<GameObject>& tab, ui::Toggle& toggle);
+
+    Ref<GameObject> profileTab, friendsTab, communityTab;
+    /// None until the first selection.
+    Ref<GameObject> currentTab;
+    Ref<ui::Toggle> profileToggle, friendsToggle, communityToggle;
 };
 
 }  // namespace nestvale

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/ui/Fwd.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
 
-// SHELL
+/// Offers a free gift box to a player who has none.
 class GiftContentDialog final : public Dialog {
-public:
+private:
+    void OnAdded() override;
+    void SetGiftBox();
 };
 
 }  // namespace nestvale

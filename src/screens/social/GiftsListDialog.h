@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/ui/Fwd.h"
 #include "shell/dialog/Dialog.h"
@@ -10,10 +9,19 @@ namespace nestvale {
 
 class ItemController;
 
-// SHELL
+/// Puts a mystery gift, with a message if the player likes, into the gift box of the friend who is being visited.
 class GiftsListDialog final : public Dialog {
 public:
-    void InitGiftsListDialog(const Ref<ItemController>&) {}
+    void InitGiftsListDialog(const Ref<ItemController>& basket);
+
+private:
+    void OnAdded() override;
+    void PutGift();
+    void OnGiftPut(const std::string& receiverId);
+
+    Ref<ui::TextInput> input;
+    /// The frame of its animation shows how full it is.
+    Ref<ItemController> userBasket;
 };
 
 }  // namespace nestvale
