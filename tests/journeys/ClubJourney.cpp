@@ -4,7 +4,6 @@
 #include "engine/ui/Widgets.h"
 #include "shell/GameScene.h"
 #include "social/ClanManager.h"
-#include "social/MessageLogManager.h"
 #include "support/game/ClubSteps.h"
 #include "support/game/Journey.h"
 
@@ -175,8 +174,15 @@ TEST_F(Clubs, AnInvitationArrivesAtTheNextStartAndOpensAnInviteOnlyClub) {
     server.EditPlayer(robinId, [](backend::Player& player) { player.invitations.clear(); });
     SecondPlayer robin(*this, robinId);
 
-    MessageLogManager::GetInstance().SendInviteToCLubMessage(std::to_string(robinId));
-    Settle();
+    const auto invite = [&] {
+        Tap("Community Page/Search Button");
+        Tap({RowWith(*this, "Friend Row", "Robin"), "Invite"});
+        Tap("Alert Dialog/Ok");
+    };
+    Tap("Friends Button");
+    Tap("Community Tab");
+    Type("Community Page/Search Text", "Robin");
+    invite();
     EXPECT_TRUE(Shows("Success"));
 
     robin.Do([](GameDriver& game) {
@@ -199,8 +205,8 @@ TEST_F(Clubs, AnInvitationArrivesAtTheNextStartAndOpensAnInviteOnlyClub) {
     EXPECT_THAT(server.ReadPlayer(robinId).invitations, IsEmpty());
 
     server.Answer("send_inbox_message", R"({"status": "not_allowed"})");
-    MessageLogManager::GetInstance().SendInviteToCLubMessage(std::to_string(robinId));
-    Settle();
+    server.EditPlayer(robinId, [](backend::Player& player) { player.clubId = 0; });
+    invite();
     EXPECT_TRUE(Shows("Failure"));
 }
 

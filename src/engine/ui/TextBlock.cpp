@@ -32,8 +32,9 @@ void TextBlock::SetText(std::string_view source, bool markup) {
             spans.push_back(span);
             rest.remove_prefix(length);
         } else {
+            constexpr std::string_view PLAIN_BRACKET = "[[]";
             text += rest.front();
-            rest.remove_prefix(1);
+            rest.remove_prefix(markup && rest.starts_with(PLAIN_BRACKET) ? PLAIN_BRACKET.size() : 1);
         }
     }
 }

@@ -4,9 +4,7 @@
 #include "engine/ui/Widgets.h"
 #include "screens/shop/SocialButtons.h"
 #include "screens/social/FriendsDialog.h"
-#include "shell/GameScene.h"
 #include "shell/dialog/DialogManager.h"
-#include "shell/input/InputController.h"
 
 namespace nestvale {
 
@@ -30,10 +28,7 @@ void ProfileTab::UpdateProfile() {
 }
 
 void ProfileTab::EnableTouches() {
-    FriendsDialog& friends = *GameScene::instance->friendsDialogScript;
-    if (!friends.IsOpen) return;
-    InputController::GetInstance().DisableUITouches();
-    friends.EnableColliders();
+    FriendsDialog::instance->EnableTouches();
 }
 
 void ProfileTab::ChangeToSignInBtn() {

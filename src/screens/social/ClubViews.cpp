@@ -18,7 +18,7 @@ void ShowFlag(ui::Sprite& sprite, const std::string& icon) {
 }
 
 std::string LinkText(const std::string& name) {
-    return Util::Substitute(StringsConstants::UNDERLINED_TEXT, ui::EscapeMarkup(name));
+    return Util::Substitute(StringsConstants::UNDERLINED_TEXT, Util::ReplaceAll(name, "[", "[[]"));
 }
 
 std::string MemberCountText(const ClanData& club) {

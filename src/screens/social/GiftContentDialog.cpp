@@ -5,6 +5,7 @@
 #include "server/HttpClientManager.h"
 #include "shell/dialog/DialogManager.h"
 #include "social/GiftDelivery.h"
+#include "util/Global.h"
 
 namespace nestvale {
 namespace {

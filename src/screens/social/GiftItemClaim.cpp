@@ -82,7 +82,7 @@ void GiftItem::TakeItem(const std::shared_ptr<ItemData>& item) {
 }
 
 void GiftItem::TakeBird(const std::shared_ptr<BirdData>& bird, bool toInventory) {
-    const bool hasPond = DataManager::GetInstanse().GetUserCurCage()->backgroundId == Constants::VALENTINE_THEME_ID;
+    const bool hasPond = DataManager::GetInstanse().GetUserCurCage()->themeId == Constants::VALENTINE_THEME_ID;
     if (hasPond && bird->isSwimmingBirdSpecie()) bird->swimFlag = true;
 
     GoalManager& goals = GoalManager::getInstance();

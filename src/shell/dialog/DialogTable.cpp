@@ -1,6 +1,5 @@
 #include "shell/dialog/DialogTable.h"
 
-#include "engine/Resources.h"
 #include "engine/ui/Widgets.h"
 #include "item/AllCleanDialog.h"
 #include "item/ProducerItemDialog.h"
@@ -110,13 +109,12 @@ constexpr Entry ENTRIES[] = {
 };
 
 void BuildDialog(const Entry& entry, int depth, const Ref<GameObject>& container) {
-    const bool hasLayout = std::filesystem::exists(Resources::GetPath("layouts") / entry.layoutFile);
-    const Ref<GameObject> variant = ui::Layout::Instantiate(hasLayout ? entry.layoutFile : "placeholder.xml",
-                                                            GameObject::Create(entry.name, container));
+    const Ref<GameObject> variant =
+        ui::Layout::Instantiate(entry.layoutFile, GameObject::Create(entry.name, container));
     variant->name = "Small";
     variant->GetComponent<ui::Widget>()->SetDepth(depth);
     // The chat panel is no Dialog: it stays active, and slides in from beside the screen.
-    variant->SetActive(std::string_view(entry.name) == LayoutManager::CHAT_DIALOG && hasLayout);
+    variant->SetActive(std::string_view(entry.name) == LayoutManager::CHAT_DIALOG);
     entry.addComponent(*variant);
 }
 
