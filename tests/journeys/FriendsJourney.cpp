@@ -128,8 +128,7 @@ TEST_F(Friends, AGiftIsPutWaitsAndIsClaimedEarlyForAFeather) {
     SecondPlayer robin(*this, robinId);
     robin.Do([](GameDriver& game) {
         OpenGiftBox(game);
-        EXPECT_TRUE(game.IsVisible("No Gifts"));
-        game.Screenshot("gift-area-empty");
+        EXPECT_THAT(game.OpenDialogs(), IsEmpty());
     });
 
     Tap("Friends Button");
@@ -158,7 +157,8 @@ TEST_F(Friends, AGiftIsPutWaitsAndIsClaimedEarlyForAFeather) {
         EXPECT_TRUE(game.Shows("You got 70 Coins"));
         game.Screenshot("gift-claimed");
         game.Tap("Claimed Gift Dialog/Ok");
-        EXPECT_FALSE(game.IsVisible("Gift Row"));
+        EXPECT_TRUE(game.IsVisible("No Gifts"));
+        game.Screenshot("gift-area-empty");
         game.Reopen();
     });
     const backend::Player after = server.ReadPlayer(robinId);
@@ -184,6 +184,7 @@ TEST_F(Friends, ClaimedGoodsEnterTheCageAndABadAnswerKeepsTheRow) {
         Tap("Gift Row/Claim");
         EXPECT_TRUE(Shows("Failure"));
         server.Behave("open_easter_gift");
+        Wait(Constants::TOAST_TIME);
     }
     for (const char* kind : {"bird", "item"}) {
         Tap("Gift Row/Claim");
