@@ -89,7 +89,7 @@ void AnimationController::LeaveFrame() {
 }
 
 float AnimationController::getDeltaY(const AtlasRegion& region) const {
-    return (region.originalWH.y - region.offset.y - region.packedWH.y) * GetObject().GetLocalScale().y;
+    return region.GetTrimY() * GetObject().GetLocalScale().y;
 }
 
 Vec2 AnimationController::CenterOf(const AtlasRegion& region) const {

@@ -8,6 +8,7 @@
 
 #include "engine/Random.h"
 #include "rules/BreedManager.h"
+#include "shell/ReportFailure.h"
 #include "util/Global.h"
 #include "util/Text.h"
 
@@ -16,6 +17,16 @@ namespace {
 
 constexpr int SORTING_ORDER = 2;
 constexpr float TEEN_SCALE = 0.7f;
+
+// The attributes of a bird's description
+constexpr const char* TAG_BIRD_ATTRIBUTE_FOOT_X = "footX";
+constexpr const char* TAG_BIRD_ATTRIBUTE_FOOT_Y = "footY";
+constexpr const char* TAG_KEYFRAME_ATTRIBUTE_NAME = "name";
+constexpr const char* TAG_KEYFRAME_ATTRIBUTE_INDEX = "index";
+constexpr const char* TAG_KEYFRAME_ATTRIBUTE_START = "start";
+constexpr const char* TAG_KEYFRAME_ATTRIBUTE_END = "end";
+constexpr const char* TAG_KEYFRAME_ATTRIBUTE_LOOP = "loop";
+constexpr const char* TAG_KEYfRAME_ATTRIBUTE_DELAY = "delay";
 
 /// A named move, and where a bird keeps its key frames.
 struct Move {
@@ -45,16 +56,21 @@ std::string Attribute(const pugi::xml_node& element, const char* name) {
     return attribute.value();
 }
 
+int WholeNumber(const pugi::xml_node& element, const char* name) {
+    return Util::ParseInt(Attribute(element, name));
+}
+
 }  // namespace
 
 void AnimatedBird::setOffset(const pugi::xml_node& root) {
-    const Vec2 pixels(Util::ParseFloat(Attribute(root, "footX")), Util::ParseFloat(Attribute(root, "footY")));
+    const Vec2 pixels(Util::ParseFloat(Attribute(root, TAG_BIRD_ATTRIBUTE_FOOT_X)),
+                      Util::ParseFloat(Attribute(root, TAG_BIRD_ATTRIBUTE_FOOT_Y)));
     footOffset = pixels / Global::pixelsToUnits;
 }
 
 void AnimatedBird::addKeyframe(const std::vector<pugi::xml_node>& keyframes) {
     for (const pugi::xml_node& element : keyframes) {
-        const std::string name = Attribute(element, "name");
+        const std::string name = Attribute(element, TAG_KEYFRAME_ATTRIBUTE_NAME);
         if (const Move* const move = FindMove(name)) {
             for (const auto keyFrame : {move->start, move->loop, move->end}) {
                 this->*keyFrame = std::make_shared<KeyFrame>();
@@ -69,25 +85,28 @@ void AnimatedBird::addKeyframe(const std::vector<pugi::xml_node>& keyframes) {
 void AnimatedBird::addBasicKeyframe(const pugi::xml_node& element, const KeyFramePtr& start, const KeyFramePtr& end,
                                     const KeyFramePtr& loop, const std::string& name) {
     const auto read = [&](KeyFrame& keyFrame, const char* attribute) {
-        keyFrame.mIndex = std::min(Util::ParseInt(Attribute(element, attribute)), GetFrameCount() - 1);
+        keyFrame.mIndex = std::min(WholeNumber(element, attribute), GetFrameCount() - 1);
         keyFrame.mFrameName = name + attribute;
     };
-    read(*start, "start");
-    read(*end, "end");
+    read(*start, TAG_KEYFRAME_ATTRIBUTE_START);
+    read(*end, TAG_KEYFRAME_ATTRIBUTE_END);
     addKeyFrame(start);
     addKeyFrame(end);
-    if (!element.attribute("loop")) return;
+    if (!element.attribute(TAG_KEYFRAME_ATTRIBUTE_LOOP)) return;
 
-    read(*loop, "loop");
-    if (Attribute(element, "loop") != Attribute(element, "start")) addKeyFrame(loop);
-    end->frameSettings = FrameSettings{loop, Util::ParseFloat(element.attribute("delay").as_string("0"))};
+    read(*loop, TAG_KEYFRAME_ATTRIBUTE_LOOP);
+    if (Attribute(element, TAG_KEYFRAME_ATTRIBUTE_LOOP) != Attribute(element, TAG_KEYFRAME_ATTRIBUTE_START)) {
+        addKeyFrame(loop);
+    }
+    const float delay = Util::ParseFloat(element.attribute(TAG_KEYfRAME_ATTRIBUTE_DELAY).as_string("0"));
+    end->frameSettings = FrameSettings{loop, delay};
     end->startAnimation += Bind(this, &AnimatedBird::onStartAnimation);
 }
 
 void AnimatedBird::AddRandomMove(const pugi::xml_node& element) {
-    const std::string label = "rand" + std::to_string(Util::ParseInt(Attribute(element, "index")));
-    const auto start = std::make_shared<KeyFrame>(Util::ParseInt(Attribute(element, "start")), label);
-    const auto end = std::make_shared<KeyFrame>(Util::ParseInt(Attribute(element, "end")), label,
+    const std::string label = "rand" + std::to_string(WholeNumber(element, TAG_KEYFRAME_ATTRIBUTE_INDEX));
+    const auto start = std::make_shared<KeyFrame>(WholeNumber(element, TAG_KEYFRAME_ATTRIBUTE_START), label);
+    const auto end = std::make_shared<KeyFrame>(WholeNumber(element, TAG_KEYFRAME_ATTRIBUTE_END), label,
                                                 Bind(this, &AnimatedBird::CurFrameComplete));
     randomKeyFrames.push_back(start);
     addKeyFrame(start);
@@ -100,7 +119,9 @@ void AnimatedBird::initSettings() {
 }
 
 void AnimatedBird::Start() {
-    if (birdData->age == BirdData::teenage) Resize(TEEN_SCALE);
+    ReportAnyFailure([this] {
+        if (birdData->age == BirdData::teenage) Resize(TEEN_SCALE);
+    });
 }
 
 void AnimatedBird::Resize(float scale) {

@@ -19,6 +19,10 @@ void OptimalSpine::InitColor(const BirdProperties& props) {
     plumage.Paint(playerAnim->skeleton, props.colors, props.eggType);
 }
 
+float OptimalSpine::getDeltaY(const texturePacker::AtlasRegion& region) const {
+    return region.GetTrimY() * GetObject().GetLocalScale().y;
+}
+
 void OptimalSpine::Update() {
     plumage.Shimmer(playerAnim->skeleton);
 }

@@ -19,6 +19,8 @@ public:
     Vec2 Init(const SkeletonAsset& asset, const BirdProperties& props);
     /// Throws for a colour that cannot be read.
     void InitColor(const BirdProperties& props);
+    /// What has been trimmed from the height of a frame, at this picture's scale.
+    float getDeltaY(const texturePacker::AtlasRegion& region) const;
 
 private:
     void Update() override;

@@ -20,6 +20,7 @@ namespace {
 
 /// Of the widget's height.
 constexpr float EGG_SHARE = 0.7f;
+constexpr int EGG_SORTING_ORDER = 2;
 
 /// Throws for a species that is no name for a folder.
 std::string PackFolder(const std::string& specie) {
@@ -120,6 +121,7 @@ Ref<SpineEggBird> OptimalSpineManager::LoadRouletteEgg(int eggType, const Ref<ui
     StopWaiting(texture);
     return AddPicture<SpineEggBird>(*texture, "SpineEgg", [&](SpineEggBird& egg, GameObject& object) {
         egg.InitSpineEgg(eggType, colors, false);
+        egg.playerAnim->sortingOrder = EGG_SORTING_ORDER;
         const BoxCollider& box = *object.GetComponent<BoxCollider>();
         const float scale = texture->GetHeight() / box.size.y * EGG_SHARE;
         object.SetLocalScale(scale);
@@ -133,7 +135,7 @@ void OptimalSpineManager::ResetTexture(const Ref<ui::Picture>& texture) {
 }
 
 void OptimalSpineManager::UpdateObjects() {
-    spineBirdObjects.clear();
+    ClearSpineObjects();
     for (const Ref<OptimalSpine>& old : std::exchange(allSpineObjectsList, {})) {
         if (!old) continue;
         GameObject& object = old->GetObject();

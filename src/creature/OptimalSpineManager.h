@@ -48,6 +48,7 @@ private:
     void DownloadPack(const std::string& specie, const Json& answer);
     void ServeWaiting(const std::string& specie);
     void StopWaiting(const Ref<ui::Picture>& texture);
+    void ClearSpineObjects() { spineBirdObjects.clear(); }
 
     /// By species: what its pictures are made from.
     std::map<std::string, SkeletonAsset> spineBirdObjects;

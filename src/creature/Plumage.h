@@ -26,6 +26,7 @@ public:
         Hsv color;
         float dif = minGlowDif;
 
+        void SetColor(float h, float s, float b, float a) { color = {h, s, b, a}; }
         /// Round the whole circle.
         void AddHue();
         /// To and fro, between red and yellow or between turquoise and blue. A hue outside that band stays.

@@ -87,8 +87,10 @@ void SpineBird::Start() {
 }
 
 void SpineBird::Update() {
-    SpineAnimationController::Update();
-    if (playerAnim) plumage.Shimmer(playerAnim->skeleton);
+    ReportFirstFailure(isLogSent, [this] {
+        SpineAnimationController::Update();
+        if (playerAnim) plumage.Shimmer(playerAnim->skeleton);
+    });
 }
 
 Ref<Renderer> SpineBird::birdSpriteRenderer() const {

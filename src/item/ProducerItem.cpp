@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "rules/ActionManager.h"
 #include "server/HttpClientManager.h"
+#include "shell/ReportFailure.h"
 #include "shell/dialog/DialogManager.h"
 #include "util/Global.h"
 
@@ -59,8 +60,10 @@ void ProducerItem::addBasicKeyframe(KeyFramePtr& start, KeyFramePtr& end, KeyFra
 void ProducerItem::Update() {
     ItemController::Update();
     if (!IsDueToOpen()) return;
-    Open();
-    DialogManager::GetInstance().HideProducerItemDialog();
+    ReportFirstFailure(isLogSent, [this] {
+        Open();
+        DialogManager::GetInstance().HideProducerItemDialog();
+    });
 }
 
 bool ProducerItem::IsExpired() const {

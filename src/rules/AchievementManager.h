@@ -20,6 +20,8 @@ public:
     const Chains& GetCurrentAchievements(bool isUpdate);
     void UpdateCurAchievements();
     bool GetIsDisabled() const { return curAchievements.empty(); }
+    /// Marks the chains as loaded, and tells the listeners.
+    void Init();
     void OnLoadCompleteListener() { loadCompleteListener(); }
 
     Event<> loadCompleteListener;
@@ -27,7 +29,6 @@ public:
     bool isDisabled = false;
 
 private:
-    void Init();
     void AchievementAPIOnSuccess(const Json& answer);
 
     Chains allAchievements;

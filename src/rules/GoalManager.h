@@ -53,6 +53,8 @@ public:
 
     /// Switches the goals off when none is current.
     bool GetIsDisabled() { return isDisabled = curGoals.empty(); }
+    /// Both only tell the listeners that the list has loaded.
+    void Init() { OnGoalLoadCompleteListener(); }
     void OnGoalLoadCompleteListener() { goalLoadCompleteListener(); }
 
     Event<> goalLoadCompleteListener;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -82,8 +81,13 @@ std::shared_ptr<ShopItemData> ReadItem(const Json& json) {
     return item;
 }
 
-int LevelOf(const std::shared_ptr<FlingerItemData>& good) {
-    return static_cast<const ShopGoodData&>(*good).Level;
+bool BirdComparator(const std::shared_ptr<ShopBirdData>& left, const std::shared_ptr<ShopBirdData>& right) {
+    if (left->Level != right->Level) return left->Level < right->Level;
+    return Util::ParseInt(left->BirdId) < Util::ParseInt(right->BirdId);
+}
+
+bool ItemComparator(const std::shared_ptr<FlingerItemData>& left, const std::shared_ptr<FlingerItemData>& right) {
+    return static_cast<const ShopGoodData&>(*left).Level < static_cast<const ShopGoodData&>(*right).Level;
 }
 
 }  // namespace
@@ -155,21 +159,21 @@ void ShopDataManager::Init(const Json& jsonObject) {
 }
 
 void ShopDataManager::Parse(const Json& catalogue) {
-    std::multimap<std::pair<int, int>, std::shared_ptr<ShopBirdData>> birdsByLevelAndId;
+    Records<ShopBirdData> allBirds;
     Goods newBirds;
     for (const Json& json : Util::GetList(catalogue, "parrots")) {
-        const auto bird = ReadBird(json);
-        birdsByLevelAndId.emplace(std::pair(bird->Level, Util::ParseInt(bird->BirdId)), bird);
+        const auto bird = allBirds.emplace_back(ReadBird(json));
         if (bird->IsNew) newBirds.push_back(bird);
     }
+    std::ranges::stable_sort(allBirds, BirdComparator);
     Records<ShopItemData> items;
     for (const Json& json : Util::GetList(catalogue, "items")) items.push_back(ReadItem(json));
 
-    for (const auto& [order, bird] : birdsByLevelAndId) birds.push_back(bird);
+    Refill(birds, allBirds);
     for (const auto& item : items) FileItem(item);
     Refill(tempItems, newBirds, newItems);
-    std::ranges::stable_sort(accessories, {}, LevelOf);
-    std::ranges::stable_sort(decorations, {}, LevelOf);
+    std::ranges::stable_sort(accessories, ItemComparator);
+    std::ranges::stable_sort(decorations, ItemComparator);
 }
 
 void ShopDataManager::FileItem(const std::shared_ptr<ShopItemData>& item) {

@@ -165,10 +165,10 @@ TEST_F(Economy, EachAmountReachesTheServerOnceWhateverTheOrderOfTheAnswers) {
     for (const char* command : {"set_open_chest", "sync_cage"}) server.HoldAnswer(command);
 
     Bird(0)->birdData->happy = 0;
-    Actions().DoAction(ACTION_LOVE, Bird(0)->getGameObject(), true);
+    Tap(Bird(0)->getGameObject());
     Feeder()->setFullness(0);
-    Feeder()->Interact();
-    Find<ItemController>("ItemObjectChest")->ChangeState();
+    Tap(Feeder());
+    Tap("ItemObjectChest");
     InventoryManager::GetInstance().SellCreatureFromInventory(sold);
     WaitUntil([&] { return InventoryManager::GetInstance().creaturesList.empty(); });
     GoalManager::getInstance().Claim(StoredGoal(4));

@@ -40,7 +40,8 @@ TEST_F(Courtship, APairMeetsAtTheNestAndLaysOneEgg) {
     StartWithPairOf(CANARY);
     Tap("Bird Tool");
 
-    Breeding().CheckBreed(hen);
+    Tap(hen->getGameObject());
+    Tap(std::string(LayoutManager::BIRD_DIALOG) + "/Breed");
     EXPECT_TRUE(IsCourting());
     EXPECT_EQ(CountRequests(), 0u);
     WaitUntil([&] { return CountEggs() == 1; });

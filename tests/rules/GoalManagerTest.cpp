@@ -28,7 +28,7 @@ protected:
     int ClaimNext() {
         WaitUntil([&] { return IsAnnouncing(); }, 2);
         const int before = User().coin;
-        Goals().ClaimGoal();
+        Tap("Reward Dialog/Claim");
         Settle();
         return User().coin - before;
     }

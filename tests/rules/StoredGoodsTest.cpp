@@ -2,6 +2,8 @@
 #include "rules/InventoryManager.h"
 #include "rules/ShopDataManager.h"
 #include "rules/WhishListManager.h"
+#include "screens/shop/FlingerItem.h"
+#include "screens/shop/ShopDialog.h"
 #include "shell/dialog/Loading.h"
 #include "shell/texts/StringsConstants.h"
 #include "support/ExpectedErrors.h"
@@ -19,6 +21,15 @@ protected:
     static WhishListManager& Wishes() { return WhishListManager::GetInstance(); }
     static ShopDataManager& Shop() { return ShopDataManager::GetInstance(); }
     bool IsLoading() { return IsVisible(GameScene::instance->loadingDialog); }
+
+    /// By its card in the open shop.
+    void TakeOut(const std::shared_ptr<FlingerItemData>& good) {
+        const auto& cards = GameScene::instance->ShopDialogScript->itemsPool;
+        const auto card = std::ranges::find(cards, good, &FlingerItem::flingerItemData);
+        ASSERT_NE(card, cards.end());
+        Tap(*card);
+        Tap("Alert Dialog/Cancel");
+    }
 
     void SwitchTo(backend::Id cage) {
         User().setCurCageByCageId(std::to_string(cage));
@@ -46,10 +57,12 @@ TEST_F(Storage, GoodsGoInAndAfterARestartOutIntoAnotherCage) {
     Reopen();
     SwitchTo(otherCage);
     const auto storedFern = FindRecord(Inventory().itemsList, &ItemData::userItemId, std::to_string(fern));
-    Inventory().RemoveCreatureFromInventory(Inventory().creaturesList.at(0));
-    Settle();
-    Inventory().removeItemFromInventory(storedFern);
-    Settle();
+    ASSERT_TRUE(storedFern);
+    Tap("Shop Button");
+    Tap("Shop Dialog/Menu/Inventory");
+    TakeOut(Inventory().creaturesList.at(0));
+    Tap("StoredItems");
+    TakeOut(storedFern);
 
     EXPECT_TRUE(GameScene::instance->getBirdById(std::to_string(owl)));
     EXPECT_TRUE(GameScene::instance->GetItemById(std::to_string(fern)));

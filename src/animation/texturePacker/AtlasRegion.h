@@ -26,6 +26,9 @@ public:
     Vec2 originalWH{0, 0};
     bool rotate = false;
 
+    /// What has been trimmed from its height, apart from `offset.y`.
+    float GetTrimY() const { return originalWH.y - offset.y - packedWH.y; }
+
     /// Also mirrors the offset. The sprite stays as it is: its object's scale mirrors that.
     void flip(bool x, bool y) override;
 };
