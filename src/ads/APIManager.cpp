@@ -14,6 +14,7 @@
 #include "server/NetworkThreads.h"
 #include "server/Parameters.h"
 #include "util/Global.h"
+#include "util/Util.h"
 
 namespace nestvale {
 namespace {
@@ -81,6 +82,10 @@ void APIManager::SendRequestAsync(const Request& request, const std::string& req
     addRequest(request);
 }
 
+std::string APIManager::Md5(const std::string& input) {
+    return Util::Md5(input);
+}
+
 void APIManager::Download(const std::string& url, const std::string& path, DownloadCompleted downloadCompleted) {
     const auto onEnded = [this, downloadCompleted](const std::string& file) {
         const auto picture = textures.find(file);
@@ -91,6 +96,7 @@ void APIManager::Download(const std::string& url, const std::string& path, Downl
 }
 
 void APIManager::DownLoadAdIcon(const std::string& iconUrl, DownloadCompleted onComplete) {
+    std::filesystem::create_directories(AdConstants::SHOP_BACKGROUND_PATH());
     Download(iconUrl, AdConstants::SHOP_BACKGROUND_PATH(), std::move(onComplete));
 }
 

@@ -28,6 +28,9 @@ public:
     /// To the game server, signed.
     void SendRequestAsync(const Request& request, const std::string& requestParams);
 
+    /// The digest that signs a request.
+    static std::string Md5(const std::string& input);
+
     /// Queues a picture. `downloadCompleted` gets its key in `textures`, and is not called when it does not arrive.
     void Download(const std::string& url, const std::string& path, DownloadCompleted downloadCompleted);
     void DownLoadAdIcon(const std::string& iconUrl, DownloadCompleted onComplete);

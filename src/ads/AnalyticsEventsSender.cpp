@@ -6,8 +6,19 @@
 #include "platform/Facebook.h"
 
 namespace nestvale {
+namespace {
 
 using Sink = AnalyticsBaseManager;
+
+void RunQuietly(const std::function<void()>& step, Log::Level failureLevel = Log::Level::Info) {
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        Log::Write(failureLevel, std::string(Sink::FAILURE_PREFIX) + failure.what());
+    }
+}
+
+}  // namespace
 
 void AnalyticsEventsSender::CreateAnalyticsEventsSender() {
     if (instance) instance->GetObject().Destroy();
@@ -20,11 +31,10 @@ void AnalyticsEventsSender::CreateAnalyticsEventsSender() {
 }
 
 void AnalyticsEventsSender::Forward(const std::function<void(Sink&)>& call, Log::Level failureLevel) {
-    try {
+    const auto callEach = [&] {
         for (const Ref<Sink>& sink : GetObject().GetComponentsInChildren<Sink>()) call(*sink);
-    } catch (const std::exception& failure) {
-        Log::Write(failureLevel, std::string(Sink::FAILURE_PREFIX) + failure.what());
-    }
+    };
+    RunQuietly(callEach, failureLevel);
 }
 
 void AnalyticsEventsSender::SetUserProperties() {
@@ -53,7 +63,7 @@ void AnalyticsEventsSender::LogBaseParrams(const std::string& eventName) {
 
 void AnalyticsEventsSender::LogVideoAdComplete(const Advert& ad) {
     Forward([&](Sink& sink) { sink.LogVideoAdComplete(ad); });
-    Facebook::Current().LogAppEvent(Sink::EVENT_VIDEO_AD_COMPLETE);
+    RunQuietly([] { Facebook::Current().LogAppEvent(Sink::EVENT_VIDEO_AD_COMPLETE); });
 }
 
 void AnalyticsEventsSender::LogVideoAdClick(const Advert& ad) {

@@ -11,8 +11,8 @@ void NameUser(CrashReporter::Details& details, const Util::UserMainProperties& u
 }
 
 /// A tab comes into being with its first entry.
-void Merge(CrashReporter::Details& details, const std::string& tab, const Properties& newDictionary) {
-    for (const auto& [key, value] : newDictionary) details.tabs[tab][key] = value;
+void AddToTab(CrashReporter::Details& details, const std::string& tab, const Properties& entries) {
+    if (!entries.empty()) Merge(details.tabs[tab], entries);
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ void Merge(CrashReporter::Details& details, const std::string& tab, const Proper
 void InitUser(const Util::UserMainProperties& userProperties) {
     CrashReporter::Current().Configure([&](CrashReporter::Details& details) {
         NameUser(details, userProperties);
-        Merge(details, "user", Util::GetUserAdditionalPropertiesDictionary(userProperties));
+        AddToTab(details, "user", Util::GetUserAdditionalPropertiesDictionary(userProperties));
     });
 }
 
@@ -28,8 +28,8 @@ void Notify(const std::exception& ex, const Util::UserMainProperties& userProper
             const Properties& customProperties) {
     CrashReporter::Current().Notify(ex, [&](CrashReporter::Details& details) {
         NameUser(details, userProperties);
-        Merge(details, "user", userProps);
-        Merge(details, "customProperties", customProperties);
+        AddToTab(details, "user", userProps);
+        AddToTab(details, "customProperties", customProperties);
     });
 }
 

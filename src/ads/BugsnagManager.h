@@ -16,4 +16,9 @@ void InitUser(const Util::UserMainProperties& userProperties);
 void Notify(const std::exception& ex, const Util::UserMainProperties& userProperties, const Properties& userProps,
             const Properties& customProperties);
 
+/// Copies every pair of `newDictionary`, over what `dictionary` holds under the same key.
+void Merge(auto& dictionary, const auto& newDictionary) {
+    for (const auto& [key, value] : newDictionary) dictionary[key] = value;
+}
+
 }  // namespace nestvale::BugsnagManager

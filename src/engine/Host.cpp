@@ -145,8 +145,8 @@ void Host::HandleNotice(Type notice) {
         Guard("A focus notice", [&] { onFocus(notice == Type::FocusGained); });
         return;
     }
-    SetPaused(notice != Type::Restore);
     if (notice == Type::Close) Quit();
+    SetPaused(notice != Type::Restore);
 }
 
 void Host::SetPaused(bool pause) {

@@ -73,6 +73,8 @@ public:
 
     /// Ends the game after this frame.
     void Quit() { quitRequested = true; }
+    /// Already true in the pause notice of a window that is being closed.
+    bool IsQuitting() const { return quitRequested; }
     bool HasQuit() const { return hasQuit; }
     bool IsPaused() const { return paused; }
     /// The sum of all frames' lengths, in seconds.

@@ -24,7 +24,8 @@ double GetPausedTime() {
 }
 
 void SaveGame() {
-    if (GameScene::instance) GameScene::instance->callSyncCage();
+    // When the window closes, GameScene::SendLastSync follows and takes the place of this sync.
+    if (GameScene::instance && !Host::Get().IsQuitting()) GameScene::instance->callSyncCage();
     PreferenceManager& preferences = PreferenceManager::getInstance();
     preferences.SetAppPausedTime(fmt::format("{:.3f}", NowInSeconds()));
     preferences.SavePreferenceData();

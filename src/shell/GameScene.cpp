@@ -71,6 +71,7 @@ void GameScene::SetUp() {
     GlobalScene::Start();
     instance = this;
     gameMode = game_mode_interaction;
+    CalculateTopBottomBounds();
     Host::Get().KeepScreenAwake(true);
     FacebookManager::ActivateApp();
     DbAdapter::GetInstance();
@@ -86,6 +87,11 @@ void GameScene::SetUp() {
     initUI();
     StartTimers();
     ConnectServices();
+}
+
+void GameScene::CalculateTopBottomBounds() {
+    topBarWH = {5.9f, 0.5f};
+    bottomBarWH = {6.4f, 0.3f};
 }
 
 void GameScene::AddAudioSources() {

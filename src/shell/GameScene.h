@@ -29,6 +29,7 @@ class Loading;
 class LoadingBlack;
 class ParticleSystem;
 class ShopItemData;
+class Tween;
 
 /// The controller of the aviary scene, and the hub of the running game: it holds the HUD and every dialog, builds and
 /// switches the cage on screen, runs the scene's timers and reports the cage to the server. Its body is split by
@@ -52,8 +53,10 @@ public:
     static inline GameMode gameMode = game_mode_interaction;
 
     /// The extents of the HUD's bars in world units; items stay between them.
-    Vec2 topBarWH{5.9f, 0.5f};
-    Vec2 bottomBarWH{6.4f, 0.3f};
+    Vec2 topBarWH{0, 0};
+    Vec2 bottomBarWH{0, 0};
+    void CalculateTopBottomBounds();
+
     Ref<InputController> inputController;
     Ref<Dialog> lastDialog;
     Ref<Loading> loadingDialog;
@@ -101,17 +104,14 @@ public:
     void SetCoins(int coins);
     void SetFeathers(int feathers);
     void setExp(std::int64_t curVal, int maxVal, int minVal, int userLevel);
+    void setCageHunger(float persent);
+    void setCageHappyness(float persent);
     void HideBottomWidgets();
     void ShowBottomWidgets();
     /// Sets the coins, the feathers and the experience from the profile.
     void ShowProfileValues();
     void ShowGetFreeSeastarBtn();
     void HideGetFreeSeastarBtn();
-    void SetChatButtonMode();
-    void EnableChatButton();
-    void DisableChatButton();
-    void SetCageButtonMode();
-    void SetFriendButtonMode();
     void InitClubButtonExpBar();
     void SetClubSlider();
     void HideGoalBtn();
@@ -120,6 +120,21 @@ public:
     void AnimateGoalBtn();
     void GoalBtnTweenComplete();
     void ShowGoalProgress();
+
+    // The buttons that a level unlocks. The scene itself gates only the chat and the club.
+    void BlockButtonsByLevel() { SetChatButtonMode(); }
+    void SetChatButtonMode();
+    void EnableChatButton();
+    void DisableChatButton();
+    void SetCageButtonMode();
+    void EnableCagesButton();
+    void DisableCagesButton();
+    void SetFriendButtonMode();
+    void EnableFriendButton();
+    void DisableFriendButton();
+    void EnableShopButton();
+    void EnableShopInfoButton();
+    void DisableShopInfoButton();
 
     // The cleaning tool's bubbles, at a point in screen pixels
     void CreateCleanParticles(Vec2 screenPosition);
@@ -177,6 +192,7 @@ private:
     void initUI();
     void ShowCageLabels(const CageData& cage);
     void ArrangeHudForView();
+    void SlideGoalBtnIn();
     void DisableShopBtn();
     void EnableShopBtn();
     void StepFullScreenFade();
@@ -249,6 +265,7 @@ private:
 
     /// The places of three buttons in the player's own aviary.
     Vec2 breedBtnPosition{0, 0}, cageBtnPosition{0, 0}, friendBtnPosition{0, 0};
+    Ref<Tween> goalBtnSlide;
     Ref<ui::Toggle> currentToggle;
     Ref<ParticleSystem> currentCleanParticle;
     /// Eggs that still shake, though their records already say "teen".

@@ -37,6 +37,7 @@ void SwitchToGame(const std::string& restoringUserId) {
 void FacebookManager::ActivateApp() {
     const auto activate = [] { Facebook::Current().ActivateApp(); };
     if (Facebook::Current().IsInitialized()) return activate();
+    Log::Debug("=====fb init");
     Facebook::Current().Init(Bind(+activate));
 }
 

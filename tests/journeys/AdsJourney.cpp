@@ -12,6 +12,8 @@
 #include "platform/Packages.h"
 #include "platform/RewardedVideo.h"
 #include "platform/VideoPlayer.h"
+#include "shell/GameScene.h"
+#include "shell/input/InputController.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/Journey.h"
 
@@ -77,11 +79,16 @@ TEST_F(HouseAds, ClosingTheDialogAtAnyMomentGivesTheGameBack) {
     EXPECT_FALSE(phone->hasPuddleHop);
 }
 
-TEST_F(HouseAds, TheDialogOpensByItselfOnce) {
+TEST_F(HouseAds, TheDialogOpensByItselfOnceAndLeavesWhatItCoveredOpen) {
     StartAsPlayer();
     PreferenceManager::getInstance().SetInterstatialAdCount(1, 0);
     Reopen();
+    Tap("Shop Button");
     WaitFor("Ad Picture", 6);
+    PressBack();
+    Wait(0.1f);
+    EXPECT_THAT(OpenDialogs(), testing::ElementsAre(LayoutManager::SHOP_DIALOG));
+    EXPECT_TRUE(IsVisible(LayoutManager::SHOP_DIALOG));
     Reopen();
     Wait(7);
     EXPECT_FALSE(IsVisible("Ad Picture"));
@@ -186,6 +193,24 @@ TEST_F(Videos, TheCapHoldsAcrossRelaunchesUntilItsPeriodIsOver) {
     Reopen(2h);
     Watch();
     EXPECT_EQ(DataManager::User().feather, before + cap + 1);
+}
+
+TEST_F(Videos, ALongAbsenceDuringOneReloadsTheCageInsteadOfRestarting) {
+    StartAsPlayer();
+    const Ref<GameScene> scene = GameScene::instance;
+    const int before = DataManager::User().feather;
+    Tap("Free Feather Button");
+    MinimizeFor(89s);
+    EXPECT_THAT(server.Sent("sync_cage"), testing::IsEmpty());
+    MinimizeFor(90s);
+    Wait(VideoPlayer::SECONDS + 0.5f);
+
+    EXPECT_TRUE(scene);
+    EXPECT_EQ(server.Sent("get_cage_info").size(), 1u);
+    EXPECT_FALSE(InputController::gamePaused);
+    EXPECT_EQ(DataManager::GetInstanse().birdObjects.size(), 2u);
+    EXPECT_EQ(DataManager::User().feather, before + 1);
+    EXPECT_TRUE(CanTap("Shop Button"));
 }
 
 TEST_F(Videos, ThreeFailedLoadsInARowWaitEightSeconds) {

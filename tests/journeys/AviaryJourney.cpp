@@ -4,16 +4,19 @@
 #include "data/CageData.h"
 #include "data/DataManager.h"
 #include "data/FriendData.h"
+#include "data/OfferData.h"
 #include "data/ShopItemData.h"
 #include "engine/Camera.h"
 #include "engine/ui/Widgets.h"
 #include "item/ItemController.h"
 #include "rules/ActionManager.h"
 #include "rules/ShopDataManager.h"
+#include "rules/SpecialOfferManager.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/LayoutManager.h"
 #include "shell/dialog/LoadingBlack.h"
 #include "shell/input/InputController.h"
+#include "shell/texts/LocalizationManager.h"
 #include "shell/texts/StringsConstants.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/Journey.h"
@@ -278,8 +281,14 @@ TEST_F(AviaryScene, AFailedSyncsAmountsGoWithTheNextButNotWithTheLast) {
     failToSync(3);
     EarnCoins(2);
     Scene().QuitApplication();
-
     EXPECT_THAT(SyncedCoins(), ElementsAre("5", "5", "3", "2"));
+
+    Reopen();
+    server.ForgetExchanges();
+    failToSync(4);
+    EarnCoins(1);
+    Close();
+    EXPECT_THAT(SyncedCoins(), ElementsAre("4", "1"));
 }
 
 TEST_F(AviaryScene, ANewThemeIsDownloadedAndShown) {
@@ -333,7 +342,8 @@ TEST_F(AviaryScene, WhatStandsLowerIsDrawnInFront) {
     for (const float bowlY : {-0.2f, -1.5f}) {
         bowl->SetPosition(Vec2(0, bowlY));
         Scene().CheckY(Scene().allItemsCheckY, true);
-        EXPECT_EQ(sunflowers->GetPosition().z<bowl->GetPosition().z, bowlY> - 1);
+        const bool isBowlHigher = bowlY > -1;
+        EXPECT_EQ(sunflowers->GetPosition().z < bowl->GetPosition().z, isBowlHigher);
     }
 }
 
@@ -353,6 +363,37 @@ TEST_F(AviaryScene, APairThatCanEndItsRestForFreeRaisesTheBadgeOnce) {
     EXPECT_FALSE(IsVisible("Breed Badge") || Cage().birdDataList.at(0)->canBreed);
     FastForward(10s);
     EXPECT_TRUE(Cage().birdDataList.at(0)->canBreed);
+}
+
+TEST_F(AviaryScene, TheOfferAndTheSpecialBreedRunOut) {
+    StartAsPlayer(5, [&](Id me) {
+        server.EditPlayer(me, [&](backend::Player& player) {
+            player.specialBreedSpecies = 1;
+            player.specialBreedEndsAt = clock->UtcSeconds() + 20;
+        });
+    });
+    SpecialOfferManager::GetInstance().currOfferData->EndDate = 10;
+    Screenshot("aviary-countdowns");
+    Tap("Special Offer Button");
+    FastForward(12s);
+    EXPECT_THAT(OpenDialogs(), IsEmpty());
+    EXPECT_FALSE(IsVisible("Special Offer Button"));
+    EXPECT_TRUE(IsVisible("Special Breed Time"));
+
+    FastForward(10s);
+    EXPECT_FALSE(IsVisible("Special Breed Time"));
+    Tap("Breed Button");
+    EXPECT_FALSE(IsVisible("Special Timer"));
+}
+
+TEST_F(AviaryScene, TheHudsCaptionsFitInEveryLanguage) {
+    StartAsPlayer(5);
+    for (const std::string language : {"Spanish", "Russian"}) {
+        LocalizationManager::SetNewLanguage(language);
+        WaitForAviary();
+        EXPECT_NE(StringsConstants::level, "Level");
+        Screenshot("aviary-" + language);
+    }
 }
 
 TEST_F(AviaryScene, AnAccountThatHoldsAnotherGameOffersTheChoice) {

@@ -130,6 +130,14 @@ TEST_F(SharedDialogs, TheOkDialogStaysAndTakesTapsAboveTheLoadingScreens) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(SharedDialogs, TheAlertKeepsTheTapsWhenADialogOpensBeneathIt) {
+    Manager().ShowAlertDialog({.okLblText = "Ok", .okBtnClick = Bind(&DialogManager::HideAlertDialog)});
+    GameScene::instance->helpDialog->Show();
+    Tap("Alert Dialog/Ok");
+    Tap("Help Dialog/Close");
+    EXPECT_TRUE(CanTap("Shop Button"));
+}
+
 TEST_F(SharedDialogs, ALoadingScreenBlocksTheHudAndTellsItsHideOnce) {
     int hides = 0;
     GameScene::instance->loadingDialog->onHide += Unowned([&] { ++hides; });

@@ -34,9 +34,17 @@ std::tuple<float, float, std::int64_t> BirdKey(const Entry& entry) {
     return {-point.y, -point.x, Util::isInteger(id) ? -Util::ParseLong(id) : 0};
 }
 
-void Sort(std::vector<Entry>& entries, auto keyOf) {
+template <auto KeyOf>
+struct Comparator {
+    bool operator()(const Entry& behind, const Entry& inFront) const { return KeyOf(behind) < KeyOf(inFront); }
+};
+
+using CoordComparator = Comparator<ItemKey>;
+using BirdCoordComparator = Comparator<BirdKey>;
+
+void Sort(std::vector<Entry>& entries, auto comparator) {
     std::erase(entries, nullptr);
-    std::ranges::stable_sort(entries, {}, keyOf);
+    std::ranges::stable_sort(entries, comparator);
 
     float z = 0;
     for (const Entry& entry : entries) entry->GetObject().SetZ(z -= DEPTH_STEP);
@@ -45,11 +53,11 @@ void Sort(std::vector<Entry>& entries, auto keyOf) {
 }  // namespace
 
 void SortItems(std::vector<Entry>& items) {
-    Sort(items, ItemKey);
+    Sort(items, CoordComparator());
 }
 
 void SortBirds(std::vector<Entry>& birds) {
-    Sort(birds, BirdKey);
+    Sort(birds, BirdCoordComparator());
 }
 
 }  // namespace nestvale::DepthOrder

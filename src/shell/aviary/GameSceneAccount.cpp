@@ -20,10 +20,14 @@ namespace {
 
 constexpr int UNKNOWN_GENDER = 0;
 
+void GooglePlusMapHandle() {
+    DialogManager::HideAlertDialog();
+}
+
 /// Moves the account's link to this game; the alert stays until the server has done so.
 void KeepThisGame() {
     const Request request = NewRequest();
-    request->onSuccess += OnMainThread(Bind(&DialogManager::HideAlertDialog));
+    request->onSuccess += OnMainThread(Bind(&GooglePlusMapHandle));
     HttpClientManager::GetInstance().UpdateGooglePlusOrFbMap(PlayGames::Current().GetLocalUser().id, "gplus", request);
 }
 
@@ -37,6 +41,7 @@ void GameScene::SocialAuthenticate(bool showToast) {
 }
 
 void GameScene::OnSignedIn(bool success) {
+    // After a silent sign-in, an overlay that is up is somebody else's.
     if (showGoogleAuthToast) DialogManager::GetInstance().HideLoadingScreen();
     if (!success) return Log::Warning("Google auth error");
 

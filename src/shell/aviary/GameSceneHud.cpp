@@ -12,7 +12,6 @@
 #include "rules/ShopDataManager.h"
 #include "rules/SpecialOfferManager.h"
 #include "screens/shop/GoalBtnScript.h"
-#include "screens/social/Chat.h"
 #include "shell/GameScene.h"
 #include "shell/texts/StringsConstants.h"
 
@@ -20,10 +19,11 @@ namespace nestvale {
 namespace {
 
 constexpr float FADE_PER_SECOND = 2;
-constexpr Color LOCKED_TINT{0.6f, 0.6f, 0.6f};
 
 // The goal button, in the UI camera's world units and in seconds.
 constexpr float GOAL_HIDDEN_X = -4;
+constexpr Vec2 GOAL_SLIDE{0.3f, 0};
+constexpr float GOAL_SLIDE_SECONDS = 0.4f;
 constexpr float GOAL_ENTRY_SCALE = 1.75f;
 constexpr float GOAL_ENTRY_SECONDS = 0.2f;
 constexpr float GOAL_HOMING_SECONDS = 1;
@@ -52,7 +52,7 @@ void GameScene::initUI() {
 
     ShowProfileValues();
     ShowCageLabels(*DataManager::User().cageData);
-    if (GoalManager::getInstance().isDisabled) HideGoalBtn();
+    GoalManager::getInstance().isDisabled ? HideGoalBtn() : SlideGoalBtnIn();
     SetChatButtonMode();
     InitClubButtonExpBar();
 }
@@ -82,6 +82,14 @@ void GameScene::ShowProfileValues() {
     setExp(user.experience, endOf(user.level), endOf(user.level - 1), user.level);
 }
 
+void GameScene::setCageHunger(float persent) {
+    hungerProgressBar->SetValue(persent);
+}
+
+void GameScene::setCageHappyness(float persent) {
+    happyProgressBar->SetValue(persent);
+}
+
 void GameScene::ShowCageLabels(const CageData& cage) {
     cageNameLabel->SetText(cage.name);
     birdCountLabel->SetText(std::to_string(cage.birdDataList.size()));
@@ -105,7 +113,6 @@ void GameScene::ArrangeHudForView() {
     cagesBtn->SetLocalPosition(isOwn ? cageBtnPosition : breedBtnPosition);
 
     SetChatButtonMode();
-    shopInfoSprite->SetActive(false);
     ShopDataManager::UpdateFeaturedBadges();
 }
 
@@ -137,30 +144,6 @@ void GameScene::HideGetFreeSeastarBtn() {
     getFreeFeatherBtn->SetVisible(false);
 }
 
-void GameScene::SetChatButtonMode() {
-    DataManager::User().level < Constants::CHAT_BUTTON_LEVEL ? DisableChatButton() : EnableChatButton();
-}
-
-void GameScene::EnableChatButton() {
-    if (IsOwnView()) chatRoomButton->SetVisible(true);
-    chatButton->SetVisible(true);
-}
-
-void GameScene::DisableChatButton() {
-    if (chatScript->isOpen) initChat();
-    chatButton->SetVisible(false);
-    chatRoomButton->SetVisible(false);
-}
-
-void GameScene::SetCageButtonMode() {
-    const bool isLocked = IsOwnView() && DataManager::User().level < Constants::CAGES_BUTTON_LEVEL;
-    cagesBtn->color = isLocked ? LOCKED_TINT : Color();
-}
-
-void GameScene::SetFriendButtonMode() {
-    friendsBtn->SetVisible(DataManager::User().level >= Constants::FRIENDS_BUTTON_LEVEL);
-}
-
 void GameScene::InitClubButtonExpBar() {
     const UserData& user = DataManager::User();
     const bool showsExp = user.clanData && user.configData.canShowClubExp;
@@ -185,15 +168,23 @@ void GameScene::SetClubSlider() {
     clubProgressBarValue->SetText(OutOf(user.clanData->clanExp, top));
 }
 
+void GameScene::SlideGoalBtnIn() {
+    const Vec2 home = goalButtonPosition->GetPosition();
+    goalButton->SetPosition(home - GOAL_SLIDE);
+    goalBtnSlide = Tween::MoveTo(goalButton, home, GOAL_SLIDE_SECONDS);
+}
+
 void GameScene::HideGoalBtn() {
+    if (goalBtnSlide) goalBtnSlide->Stop();
     goalButton->SetPosition(Vec2(GOAL_HIDDEN_X, goalButton->GetPosition().y));
 }
 
 void GameScene::ShowGoalBtn() {
-    goalButton->SetPosition(goalButtonPosition->GetPosition());
+    if (!goalBtnSlide) goalButton->SetPosition(goalButtonPosition->GetPosition());
 }
 
 void GameScene::AnimateGoalBtn() {
+    if (goalBtnSlide) goalBtnSlide->Stop();
     goalButton->SetActive(true);
     goalButton->GetComponent<ui::Button>()->SetEnabled(false);
     goalButton->SetPosition(Vec2(0, 0));

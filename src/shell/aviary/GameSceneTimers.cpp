@@ -54,8 +54,8 @@ void GameScene::initHungerTimer() {
         happiness += bird.happy / static_cast<float>(bird.maxValue);
         ++count;
     }
-    hungerProgressBar->SetValue(count > 0 ? hunger / count : 0);
-    happyProgressBar->SetValue(count > 0 ? happiness / count : 0);
+    setCageHunger(count > 0 ? hunger / count : 0);
+    setCageHappyness(count > 0 ? happiness / count : 0);
 }
 
 void GameScene::UpdateStats() {

@@ -3,8 +3,8 @@
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
+#include "engine/ui/Toggle.h"
 #include "shell/GameScene.h"
-#include "shell/UIToggleExtended.h"
 #include "shell/effects/CageParticles.h"
 #include "shell/texts/StringsConstants.h"
 #include "util/Util.h"
@@ -12,7 +12,7 @@
 namespace nestvale {
 
 void GameScene::BindTools() {
-    const auto bind = [this](UIToggleExtended& toggle, void (GameScene::*choose)()) {
+    const auto bind = [this](ui::Toggle& toggle, void (GameScene::*choose)()) {
         toggle.onChange += Bind(this, [this, choose](bool isOn) {
             if (isOn) (this->*choose)();
         });

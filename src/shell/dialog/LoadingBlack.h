@@ -15,6 +15,8 @@ public:
     Ref<ui::Label> loadingLabel;
     Ref<ui::Label> dotLabel;
 
+    void onLoadingBlackHide() { onLoadingHide(); }
+
 private:
     void OnAdded() override;
     void Update() override;

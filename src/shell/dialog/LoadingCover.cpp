@@ -23,6 +23,10 @@ void LoadingCover::Close() {
     GetObject().SetActive(false);
     isOpen = false;
     InputController::GetInstance().EnableUITouches();
+    onLoadingHide();
+}
+
+void LoadingCover::onLoadingHide() {
     std::exchange(onHide, {})();
 }
 

@@ -15,6 +15,8 @@ public:
 
     void Open();
     void Close();
+    /// Runs the handlers of `onHide` and forgets them.
+    void onLoadingHide();
 
 protected:
     /// The layout as a closed screen under the UI root.

@@ -1,5 +1,6 @@
 #include "shell/effects/CoinPrefab.h"
 
+#include "data/GiftData.h"
 #include "engine/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "rules/ActionManager.h"
@@ -33,6 +34,13 @@ void CoinPrefab::SetType(int type) {
     static const std::map<int, std::string> SPRITES{
         {coinType, "coin"}, {seastarType, "feather"}, {expType, "exp"}, {elixirType, "elixir1"}};
     if (SPRITES.contains(type)) sprite->SetSprite(SPRITES.at(type));
+}
+
+void CoinPrefab::SetType(int type, const GiftData& gift) {
+    constexpr int LAST_PICTURED_ELIXIR = 6;
+    if (type != elixirType) return SetType(type);
+    const bool hasPicture = gift.Good_id >= 1 && gift.Good_id <= LAST_PICTURED_ELIXIR;
+    sprite->SetSprite("reward_elixir" + std::to_string(hasPicture ? gift.Good_id : 1));
 }
 
 void CoinPrefab::SetValues() {

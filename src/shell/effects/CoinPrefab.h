@@ -8,6 +8,8 @@
 
 namespace nestvale {
 
+struct GiftData;
+
 /// A reward that flies up over the screen: the picture of its kind, and the amount. It removes itself at the top.
 ///
 ///     CoinPrefab::Create(place, CoinPrefab::coinType, "+5")->FlyUp(0.33f, Constants::TOAST_TIME);
@@ -25,6 +27,8 @@ public:
     void FlyUp(float height, float seconds, float delay = 0);
     /// An unknown type leaves the picture as it is.
     void SetType(int type);
+    /// The same, but an elixir has the picture of the one that the gift holds.
+    void SetType(int type, const GiftData& gift);
     /// Sets the HUD's counters from the profile.
     void SetValues();
 

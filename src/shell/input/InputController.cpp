@@ -52,6 +52,7 @@ void InputController::OnAdded() {
 
     Dialog::onDialogOpened += Bind(this, &InputController::DisableUITouches);
     Dialog::onDialogClosed += Bind(this, &InputController::EnableUITouches);
+    for (const Ref<Dialog>& dialog : dialogList) dialog->onShow += Bind(this, [this, dialog] { OnDialogShown(dialog); });
     Host::Get().onPause += Bind(this, &InputController::OnApplicationPause);
 }
 
@@ -94,6 +95,11 @@ void InputController::EnableUITouches() {
     }
 }
 
+/// A dialog that opens beneath another, such as the alert, leaves the taps to the one that the player sees.
+void InputController::OnDialogShown(const Ref<Dialog>& shown) {
+    if (GetFirstOpenDialog() != shown) EnableUITouches();
+}
+
 void InputController::SetHudColliders(bool enabled) {
     ui::SetColliders(uiPanel, enabled);
     ui::SetColliders(fullScreenBtnCollider, enabled);
@@ -124,7 +130,7 @@ void InputController::DispatchTouch(const Touch& touch) {
     }
 
     const Ref<Dialog> openDialog = GetFirstOpenDialog();
-    if (touch.phase == TouchPhase::Began) beganOnDialogLayer = bool(openDialog);
+    if (touch.phase == TouchPhase::Began) beganOnDialogLayer = openDialog || !uiRoot->IsActiveSelf();
     if (openDialog) return TouchDialogLayer(touch, *openDialog);
 
     if (!beganOnDialogLayer) {

@@ -54,6 +54,7 @@ private:
     void Update() override;
     void OnApplicationPause(bool paused);
     void SetHudColliders(bool enabled);
+    void OnDialogShown(const Ref<Dialog>& shown);
 
     void DispatchTouch(const Touch& touch);
     void TouchDialogLayer(const Touch& touch, Dialog& openDialog);
@@ -72,7 +73,7 @@ private:
     /// When the finger came to rest, in the host's time.
     double touchTime = 0;
     bool longPressDetected = false;
-    /// The gesture began on a dialog or beside it, so that its rest is not meant for the cage.
+    /// The gesture began on a dialog, beside it or on the house ad, so that its rest is not meant for the cage.
     bool beganOnDialogLayer = false;
     InputData inputData;
     bool isLogSent = false;
