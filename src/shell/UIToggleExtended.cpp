@@ -14,8 +14,8 @@ constexpr float FADE_SECONDS = 0.15f;
 }  // namespace
 
 Ref<UIToggleExtended> UIToggleExtended::GetActiveToggle(int group) {
-    const auto found =
-        std::ranges::find_if(list, [group](const auto& toggle) { return toggle->group == group && toggle->GetValue(); });
+    const auto found = std::ranges::find_if(
+        list, [group](const auto& toggle) { return toggle->group == group && toggle->GetValue(); });
     return found == list.end() ? nullptr : *found;
 }
 

@@ -1,7 +1,6 @@
-#include "shell/UIToggleExtended.h"
-
 #include <gmock/gmock.h>
 
+#include "shell/UIToggleExtended.h"
 #include "support/HostFixture.h"
 
 namespace nestvale::test {

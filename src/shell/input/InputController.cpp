@@ -52,7 +52,8 @@ void InputController::OnAdded() {
 
     Dialog::onDialogOpened += Bind(this, &InputController::DisableUITouches);
     Dialog::onDialogClosed += Bind(this, &InputController::EnableUITouches);
-    for (const Ref<Dialog>& dialog : dialogList) dialog->onShow += Bind(this, [this, dialog] { OnDialogShown(dialog); });
+    for (const Ref<Dialog>& dialog : dialogList)
+        dialog->onShow += Bind(this, [this, dialog] { OnDialogShown(dialog); });
     Host::Get().onPause += Bind(this, &InputController::OnApplicationPause);
 }
 
