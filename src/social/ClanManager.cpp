@@ -226,14 +226,14 @@ void ClanManager::addMemberToClan(const std::shared_ptr<ClanMemberData>& member)
 void ClanManager::removeMemberFromClan(const std::string& memberId) {
     UserData& user = DataManager::User();
     const auto member = FindOwnClubMember(memberId);
-    if (!member) return;
+    if (member) std::erase(user.clanData->clanMembersData, member);
 
-    std::erase(user.clanData->clanMembersData, member);
-    if (memberId == user.id) {
+    // The player is out even of a club whose record came without its members.
+    if (user.clanData && memberId == user.id) {
         user.clanRole.clear();
         user.clanData = nullptr;
         updateClanAndChatViewAfterLeave();
-    } else if (const auto page = OwnClubPage()) {
+    } else if (const auto page = OwnClubPage(); page && member) {
         page->RemoveMemberItem(*member);
     }
 }

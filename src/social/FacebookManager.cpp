@@ -93,6 +93,10 @@ void FacebookManager::LogOutSuccess() {
     Facebook::Current().LogOut();
 }
 
+void FacebookManager::UpdateGooglePlusOrFbMapHandle() {
+    GlobalScene::RestartGame();
+}
+
 void FacebookManager::GetUserInfo() {
     if (!Facebook::Current().IsLoggedIn()) return;
     Facebook::Current().GraphRequest(PLAYER_QUERY, Bind(this, &FacebookManager::TakePicture));

@@ -27,6 +27,8 @@ public:
     /// Without a picture yet, it starts the download and leaves the widget empty.
     void SetFbAvatar(ui::Picture& picture);
     static void LogOutSuccess();
+    /// Restarts the game.
+    static void UpdateGooglePlusOrFbMapHandle();
 
     std::string userPicUrl;
     std::shared_ptr<Texture> fbTexture;

@@ -30,4 +30,9 @@ void ReceiveItem(const Json& answer, Callback<const std::shared_ptr<ItemData>&> 
     });
 }
 
+void FetchBirdPack(const Json& answer, Action onReady) {
+    DataLoader::getInstance().DownloadBirdResources(Util::GetValue(answer, "resources"),
+                                                    Bind(GameScene::instance, [onReady] { Read([&] { onReady(); }); }));
+}
+
 }  // namespace nestvale::GiftDelivery

@@ -19,5 +19,8 @@ void Read(const std::function<void()>& step);
 /// Fetches the pack of the answer's "item", then adds the item to the player's cage and places it.
 void ReceiveItem(const Json& answer, Callback<const std::shared_ptr<ItemData>&> onPlaced);
 
+/// Fetches the pack of the answer's "resources". `onReady` is guarded as by Read.
+void FetchBirdPack(const Json& answer, Action onReady);
+
 }  // namespace GiftDelivery
 }  // namespace nestvale

@@ -1,7 +1,9 @@
 #include "data/ClanData.h"
 #include "data/DataManager.h"
+#include "data/GoalData.h"
 #include "data/UserData.h"
 #include "engine/ui/Widgets.h"
+#include "rules/RulesFixture.h"
 #include "shell/GameScene.h"
 #include "social/ClanManager.h"
 #include "support/game/ClubSteps.h"
@@ -289,6 +291,53 @@ TEST_F(Clubs, AVisitorLooksRoundJoinsAndLeaves) {
     server.ForgetExchanges();
     WaitForPoll(*this);
     EXPECT_THAT(server.Sent("pull_message"), IsEmpty());
+}
+
+TEST_F(Clubs, AClubThatListsNoMembersCanStillBeLeft) {
+    StartAsPlayer(5);
+    JoinClub(*this, "Early Birds");
+    DataManager::User().clanData->setClanMembersData({});
+    Tap("Club Button");
+    Tap("Club Page/Leave");
+    Tap("Alert Dialog/Ok");
+    EXPECT_FALSE(DataManager::User().clanData);
+    EXPECT_TRUE(IsVisible("Join List"));
+}
+
+TEST_F(Clubs, ARejectedInvitationIsGoneForGood) {
+    StartAsPlayer(5);
+    Tap("Club Button");
+    Tap("Inbox Tab");
+    Tap("Invitation/Reject");
+    Tap("Alert Dialog/Ok");
+    EXPECT_TRUE(IsVisible("Empty Inbox"));
+    EXPECT_THAT(ServerPlayer().invitations, IsEmpty());
+}
+
+using ClubGoal = RulesFixture;
+
+TEST_F(ClubGoal, OnlyAGrantedJoinCounts) {
+    ServeGoals({Goal(1, GoalData::TYPE_JOIN_CHAT_ROOM, 1)});
+    StartAsPlayer(5);
+    server.Answer("join_clan", R"({"status": "full_clan"})");
+    JoinClub(*this, "Early Birds");
+    EXPECT_NE(StoredGoal(1)->Status, GoalData::STATUS_COMPLETED);
+
+    server.Behave("join_clan");
+    JoinClub(*this, "Early Birds");
+    EXPECT_EQ(StoredGoal(1)->Status, GoalData::STATUS_COMPLETED);
+}
+
+TEST_F(Clubs, AWriterIsMadeAFriendFromTheChat) {
+    StartAsPlayer(5);
+    JoinClub(*this, "Early Birds");
+    Tap("Chat Button");
+    Tap({RowWith(*this, "Chat Row", "Rowan"), "Bubble"});
+    Tap("Messages/Add Friend");
+    Wait(1);
+    EXPECT_FALSE(IsVisible("Chat Dialog/Send"));
+    Tap("Friends Button");
+    EXPECT_THAT(Texts("Friend List"), Contains("Rowan"));
 }
 
 TEST_F(Clubs, EveryWayOfClosingTheChatGivesTheHudBack) {

@@ -16,10 +16,11 @@
 namespace nestvale {
 namespace {
 
-constexpr float SLIDE_SECONDS = 0.5f;
+/// The seconds that a slide takes.
+constexpr float chatAnimSpeed = 0.5f;
 
 void SlideTo(const ui::Widget& widget, float x, Action onComplete = {}) {
-    Tween::MoveLocalTo(widget.GetObject(), {x, widget.GetLocalPosition().y}, SLIDE_SECONDS).OnComplete(onComplete);
+    Tween::MoveLocalTo(widget.GetObject(), {x, widget.GetLocalPosition().y}, chatAnimSpeed).OnComplete(onComplete);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "screens/social/BoostInfo.h"
 #include "screens/social/ClanInfo.h"
 #include "screens/social/ClanItem.h"
-#include "screens/social/ClanMemberItem.h"
 #include "screens/social/ClanToggles.h"
 #include "screens/social/InboxItem.h"
 #include "server/HttpClientManager.h"
@@ -103,7 +102,7 @@ void ClanDialog::SelectToggle(const Ref<ClanToggles>& toggle) {
 }
 
 void ClanDialog::InitMyRoomView(bool searchUser, const std::string& searchUserName) {
-    ClanMemberItem::ResetCurrentPanel();
+    clanInfo->ClearmemberItemsControlPanel();
     ShowTabs(true);
     SelectToggle(myRoomToggle);
     if (!searchUser) return ShowMyRoom();

@@ -96,6 +96,10 @@ void ClanInfo::ClearMembersView() {
     membersCountLabel->SetText(MemberCountText(*clanData));
 }
 
+void ClanInfo::ClearmemberItemsControlPanel() {
+    ClanMemberItem::ResetCurrentPanel();  // at most one is open
+}
+
 void ClanInfo::AddMemberItem(const std::shared_ptr<ClanMemberData>& member) {
     const auto row = ui::Layout::Instantiate("social/member_row.xml", *membersListGrid)->AddComponent<ClanMemberItem>();
     row->InitMemberItem(member, clanData);

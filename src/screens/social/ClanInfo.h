@@ -26,6 +26,7 @@ public:
     void AddMemberItem(const std::shared_ptr<ClanMemberData>& member);
     void RemoveMemberItem(const ClanMemberData& member);
     void UpdateItemRole(const ClanMemberData& member);
+    void ClearmemberItemsControlPanel();
 
     /// Adds experience to the player's club, whichever club is on the page, and raises its level as far as that goes.
     void ChangeClanExpAndLevel(const std::string& exp);

@@ -106,7 +106,15 @@ void FriendItem::ChangeToAddBtn() {
 
 void FriendItem::SetVisitedDate() {
     friendData->VisitedFlag = FriendVisits::StillCounts(friendData->Id);
-    visitedFlag->SetActive(friendData->VisitedFlag);
+    friendData->VisitedFlag ? Visited() : NotVisited();
+}
+
+void FriendItem::Visited() {
+    visitedFlag->SetActive(true);
+}
+
+void FriendItem::NotVisited() {
+    visitedFlag->SetActive(false);
 }
 
 void FriendItem::ShowBtnRemove() {

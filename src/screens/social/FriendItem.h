@@ -30,6 +30,8 @@ private:
     bool IsOwnRow() const;
     bool IsFriendInClan() const;
     void ShowClub();
+    void Visited();
+    void NotVisited();
 
     void AddUser();
     void OnUserAdded(const std::shared_ptr<FriendData>& added);

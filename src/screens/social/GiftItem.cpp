@@ -17,7 +17,6 @@
 namespace nestvale {
 namespace {
 
-constexpr int GIFT_TEXTURES_COUNT = 5;
 constexpr int MINUTE = 60;
 constexpr int HOUR = 60 * MINUTE;
 
@@ -54,13 +53,17 @@ void GiftItem::OnDestroy() {
 
 void GiftItem::InitGiftItem(std::shared_ptr<GiftData> gift, int index) {
     curGiftData = std::move(gift);
-    ui::Find<ui::Sprite>(*this, "Picture")->SetSprite(fmt::format("gift{}", index % GIFT_TEXTURES_COUNT + 1));
+    ui::Find<ui::Sprite>(*this, "Picture")->SetSprite(fmt::format("gift{}", index % giftTexturesCount + 1));
     ui::Find<ui::Label>(*this, "Sender/Name")->SetText(LinkText(curGiftData->SenderName));
     ui::Find(*this, "Message")->SetActive(!curGiftData->Message.empty());
 
     timer = Timer::EverySecond(Bind(this, &GiftItem::Tick));
     GameScene::instance->AddUpdateable(timer);
     Refresh();
+}
+
+void GiftItem::InitGiftGromClubView() {
+    if (curGiftData->Is(GiftData::GIFT_TYPE_COIN)) instantClaimBtn->SetVisible(false);
 }
 
 void GiftItem::Refresh() {
@@ -82,11 +85,9 @@ void GiftItem::StopTimer() {
 }
 
 void GiftItem::ShowMessage() {
-    DialogManager::GetInstance().ShowAlertDialog(
-        {.title = Util::Substitute(StringsConstants::giftMessage, curGiftData->SenderName),
-         .description = curGiftData->Message,
-         .okLblText = StringsConstants::close,
-         .okBtnClick = Bind(&DialogManager::HideAlertDialog)});
+    DialogManager::GetInstance().ShowOkDialog(Util::Substitute(StringsConstants::giftMessage, curGiftData->SenderName),
+                                              curGiftData->Message, StringsConstants::close,
+                                              Bind(&DialogManager::HideAlertDialog));
 }
 
 void GiftItem::Link() {

@@ -27,10 +27,14 @@ public:
     std::shared_ptr<GiftData> curGiftData;
 
     void InitGiftItem(std::shared_ptr<GiftData> gift, int index);
+    /// Hides the instant claim of a gift of coins.
+    void InitGiftGromClubView();
     /// Shows the state that the gift is in now.
     void Refresh();
 
 private:
+    static constexpr int giftTexturesCount = 5;
+
     void OnAdded() override;
     void OnDestroy() override;
     void Tick();

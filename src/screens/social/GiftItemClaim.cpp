@@ -7,7 +7,6 @@
 #include "data/GoalData.h"
 #include "data/ItemData.h"
 #include "data/OptimalData.h"
-#include "loader/DataLoader.h"
 #include "rules/ActionManager.h"
 #include "rules/GoalManager.h"
 #include "rules/InventoryManager.h"
@@ -67,8 +66,7 @@ void GiftItem::OnOpened(const Json& answer, bool toInventory) {
 
     GiftDelivery::Read([&] {
         const auto bird = std::make_shared<BirdData>(Util::GetObject(answer, "parrot"));
-        DataLoader::getInstance().DownloadBirdResources(Util::GetValue(answer, "resources"),
-                                                        Bind(this, [=, this] { TakeBird(bird, toInventory); }));
+        GiftDelivery::FetchBirdPack(answer, Bind(this, [=, this] { TakeBird(bird, toInventory); }));
     });
 }
 
@@ -107,8 +105,7 @@ void GiftItem::Finish(const std::shared_ptr<ItemData>& item, const std::shared_p
 void GiftItem::OnBirdResources(const Json& answer) {
     GiftDelivery::Read([&] {
         const OptimalData bird(Util::GetObject(answer, "parrot"));
-        DataLoader::getInstance().DownloadBirdResources(Util::GetValue(answer, "resources"),
-                                                        Bind(this, [this, bird] { OfferSale(bird); }));
+        GiftDelivery::FetchBirdPack(answer, Bind(this, [this, bird] { OfferSale(bird); }));
     });
 }
 

@@ -116,15 +116,9 @@ void GameScene::initClanDialog(const std::string& clanName) {
 }
 
 void GameScene::initChat() {
-    const bool opens = !chatScript->isOpen;
-    if (opens) {
-        chatScript->Open();
-        chatScript->InitChat();
-    } else {
-        chatScript->Close();
-    }
-    for (const Ref<ui::Button>& covered : {settingsBtn, birdListBtn, newsBtn, fullScreenBtn})
-        covered->SetEnabled(!opens);
+    if (chatScript->isOpen) return chatScript->Close();
+    chatScript->Open();
+    chatScript->InitChat();
 }
 
 void GameScene::InitBreedLab() {
