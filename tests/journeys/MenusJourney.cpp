@@ -181,6 +181,30 @@ TEST_F(Menus, ATakenNameIsRefused) {
     EXPECT_TRUE(PreferenceManager::getInstance().HasName());
 }
 
+TEST_F(Menus, TheProfileRenamesAndSharesItsSignInWithTheSettings) {
+    deployment.playGamesAccount = "robin";
+    StartAsPlayer(5);
+    Tap("Settings Button");
+    Tap("Settings Dialog/Sign In");
+    EXPECT_THAT(server.Sent("connect_google_plus"), SizeIs(1));
+    EXPECT_TRUE(CanTap("Settings Dialog/Sign Out"));
+    Tap("Settings Dialog/Close");
+
+    Tap("Friends Button");
+    Tap("Profile Tab");
+    EXPECT_EQ(Text("Profile Page/Level"), "5");
+    Tap("Profile Page/Rename");
+    Type("ProfileRenameContainer/Name", "Pip");
+    Tap("ProfileRenameContainer/Rename");
+    EXPECT_EQ(Text("Profile Page/User Name"), "Pip");
+    Tap("Profile Page/Sign Out");
+    EXPECT_TRUE(CanTap("Profile Page/Sign In"));
+    PressBack();
+
+    Tap("Settings Button");
+    EXPECT_TRUE(CanTap("Settings Dialog/Sign In"));
+}
+
 TEST_F(Menus, AFirstRunShowsFiveCardsThenTheGiftBoxAndTheGoals) {
     UseRealGoals();
     Start();
@@ -249,6 +273,16 @@ TEST_F(Menus, LevelFourAsksForARatingAndThreeStarsLeadToSupport) {
     EXPECT_EQ(mails[0].params.at("message"), "More owls, please");
     EXPECT_EQ(mails[1].params.at("rating"), "0");
     EXPECT_EQ(mails[1].params.at("message"), "");
+}
+
+TEST_F(Menus, APlayerWhoDeclinesForGoodIsNotAskedAgain) {
+    StartAsPlayer(5);
+    EarnNextLevel();
+    Tap("LevelUp Dialog/Ok");
+    Tap("Rate Dialog/Never");
+    Reopen();
+    DialogManager::GetInstance().ShowRateDialogImmediate();
+    EXPECT_THAT(OpenDialogs(), IsEmpty());
 }
 
 TEST_F(Menus, FiveStarsOpenTheStoreAndEndTheAsking) {

@@ -14,6 +14,7 @@
 #include "shell/texts/LocalizationManager.h"
 #include "shell/texts/StringsConstants.h"
 #include "support/game/Journey.h"
+#include "util/Constants.h"
 
 namespace nestvale::test {
 namespace {
@@ -216,7 +217,8 @@ TEST_F(Shop, TooLittleMoneyIsRefusedAndFeaturedFeatherGoodsIgnoreTheLevel) {
     EXPECT_TRUE(Shows(StringsConstants::HAVE_NOT_MONEY));
 
     Dialog().ShowShopView(ShopDataManager::CATEGORY_INTERRACTION, "343");
-    EXPECT_EQ(Text({Card("Toadstool House"), "Buy"}), StringsConstants::UNLOCK);
+    EXPECT_THAT(Texts(Card("Toadstool House")), Contains(StringsConstants::UNLOCK));
+    EXPECT_FALSE(IsVisible({Card("Toadstool House"), "Buy"}));
     Dialog().ShowShopView(ShopDataManager::CATEGORY_NEW, "343");
     Tap(Card("Toadstool House"));
     EXPECT_TRUE(IsOpen(LayoutManager::ITEM_BUY_DIALOG));
@@ -252,6 +254,40 @@ TEST_F(Shop, StoredGoodsLeaveAWrappedRowOneByOne) {
     EXPECT_TRUE(Shows(StringsConstants::NO_ITEMS_SHOP));
     EXPECT_EQ(std::ranges::count(ServerPlayer().items, Place::Inventory, &backend::Item::place), 0);
     EXPECT_EQ(DataManager::User().coin, ServerPlayer().coins);
+}
+
+TEST_F(Shop, StoredBirdsAreSoldOrMovedUntilTheCageIsFull) {
+    const auto inCage = [] { return std::ssize(DataManager::GetInstanse().birdObjects); };
+    StartRich(5, [&](Id me) {
+        server.EditPlayer(me, [](backend::Player& player) { player.birds.clear(); });
+        for (int bird = 0; bird < Constants::BIRD_MAX_COUNT + 2; ++bird) {
+            server.AddBird(me, 11, backend::Gender::Male, backend::Stage::Adult,
+                           bird < 3 ? Place::Inventory : Place::Cage);
+        }
+    });
+    Open("Inventory");
+    Tap(Dialog().itemsPool.at(1));
+    Tap("Alert Dialog/Ok");
+    const std::string coins = Text("Shop Dialog/Coins");
+    EXPECT_GT(std::stoi(coins), 5000);
+    ExpectUnbrokenRow(2);
+
+    Tap(Dialog().itemsPool.at(0));
+    Tap("Alert Dialog/Cancel");
+    EXPECT_EQ(inCage(), Constants::BIRD_MAX_COUNT);
+    EXPECT_THAT(Text("Capacity"), testing::StartsWith("Capacity 1/"));
+    Tap(Dialog().itemsPool.at(0));
+    EXPECT_TRUE(Shows("more then 30 birds in this cage"));
+    Open("Birds");
+    Tap(Dialog().itemsPool.at(0));
+    EXPECT_TRUE(Shows("can't have more then 30 birds in one cage"));
+    EXPECT_THAT(OpenDialogs(), ElementsAre(LayoutManager::SHOP_DIALOG));
+    Open("Inventory");
+    EXPECT_THAT(Dialog().itemsPool, SizeIs(1));
+
+    Reopen();
+    EXPECT_EQ(inCage(), Constants::BIRD_MAX_COUNT);
+    EXPECT_EQ(std::to_string(DataManager::User().coin), coins);
 }
 
 TEST_F(Shop, AWishIsDroppedByATapUntilItsTimeHasCome) {

@@ -136,8 +136,7 @@ void FlingerItem::ShowOffer(const ShopGoodData& good) {
     itemPropertiesContainer->SetVisible(!isLocked);
     if (isLocked) {
         unlockLabel->SetText(StringsConstants::UNLOCKS_AT + " " + std::to_string(good.Level));
-        ShowAction(StringsConstants::UNLOCK, BUY_LOOK);
-        buyBtn->SetEnabled(false);
+        buyBtn->SetVisible(false);
     } else if (good.Price == 0 && good.BuyPriceFeather == 0) {
         ShowAction(StringsConstants::FREE, BUY_LOOK);
     } else {
@@ -180,7 +179,7 @@ void FlingerItem::ShowAction(const std::string& caption, const char* look) {
     price->SetText(caption);
     priceImg->SetVisible(false);
     buyBtn->SetSprite(look);
-    buyBtn->SetEnabled(true);
+    buyBtn->SetVisible(true);
 }
 
 void FlingerItem::SetWishLook(bool isWish) {

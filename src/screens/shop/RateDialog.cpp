@@ -54,6 +54,7 @@ void RateDialog::SetStars(int stars) {
 }
 
 void RateDialog::SendRating() {
+    if (rateStars == 0) return;
     Hide();
     if (rateStars == STAR_COUNT) {
         SendState(Constants::APP_RATED);
