@@ -10,6 +10,7 @@
 #include "creature/WalkingBird.h"
 #include "data/DataManager.h"
 #include "data/ItemData.h"
+#include "engine/Tween.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Files.h"
@@ -130,6 +131,9 @@ TEST_F(Birds, AGroundBirdWalksAndNeverEats) {
     StartWith({PEACOCK}, Stage::Adult, [](backend::Player& player) { player.birds[0].hunger = 40; });
     ASSERT_TRUE(Bird(0)->GetComponent<WalkingBird>());
     const float ground = Bird(0)->GetPosition().y;
+    Tween::StopAll(Bird(0));
+    Bird(0)->SetPosition(Vec2(-5, ground));  // far from both perches
+    Bird(0)->GetComponent<WalkingBird>()->changePosition();
     EXPECT_EQ(Move(0), "walk");
     WatchUntilItStands(0);
     FastForward(2min);
