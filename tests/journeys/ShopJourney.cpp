@@ -316,7 +316,7 @@ TEST_F(Shop, AFlippedAndEnlargedItemIsAsLeftAfterARestart) {
     StartAsPlayer(5, [&](Id me) {
         gnome = server.AddItem(me, 509);
         server.EditPlayer(me, [](backend::Player& player) {
-            player.items.back().position = "dir:1,x:400,y:75,onOff:false,flip:1,zoom:0";
+            player.items.back().position = "dir:1,x:170,y:190,onOff:false,flip:1,zoom:0";
         });
     });
     OpenPopup(gnome);
