@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "util/StepFailure.h"
 
 namespace nestvale {
 namespace {
 
 std::mutex currentMutex;
 std::shared_ptr<SceneLoop> current;
+Action onStepFailure;
 
 }  // namespace
 
@@ -77,8 +79,13 @@ void SceneLoop::RunPostedSteps() {
             run();
         } catch (const std::exception& failure) {
             Log::Error(failure);
+            onStepFailure();
         }
     }
+}
+
+void SetStepFailureHandler(Action handler) {
+    onStepFailure = std::move(handler);
 }
 
 void RunOnMainThread(Action run) {
