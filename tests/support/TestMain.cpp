@@ -90,4 +90,10 @@ int main(int argc, char** argv) {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+/// GCC 12's runtime sometimes misreads the size of a loaded library's thread-local block, and its leak check then
+/// crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
