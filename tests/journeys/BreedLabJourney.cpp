@@ -15,6 +15,7 @@
 #include "shell/dialog/LayoutManager.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/Journey.h"
+#include "util/Constants.h"
 
 namespace nestvale::test {
 namespace {
@@ -327,6 +328,28 @@ TEST_F(BreedLabJourney, WhatCannotGoOnChargesNothingAndLetsThePlayerOut) {
     Tap("Finish");
     Tap(LAB + "/Close");
     EXPECT_TRUE(server.Sent("breeding_new").empty());
+}
+
+TEST_F(BreedLabJourney, ASpeciesWithoutANameGetsNoSpecialBand) {
+    OpenLab();
+    User().configData.specie.clear();
+    PickPair();
+    Tap("Start");
+    Wait(1);
+    EXPECT_TRUE(IsVisible("Hub"));
+    EXPECT_FALSE(IsVisible("Bg/Special"));
+}
+
+TEST_F(BreedLabJourney, AFullCageRefusesTheStart) {
+    OpenLab(5, [&](Id me) {
+        // Beside the first pair.
+        for (int i = 2; i < Constants::BIRD_MAX_COUNT; ++i) AddBird(me, "Owl", 61, Gender::Male);
+    });
+    const int coins = User().coin;
+    PickPair();
+    Tap("Start");
+    EXPECT_FALSE(IsVisible("Roulette Container"));
+    EXPECT_EQ(User().coin, coins);
 }
 
 TEST_F(BreedLabJourney, NoOrderOfTapsAndBackKeysShutsThePlayerIn) {

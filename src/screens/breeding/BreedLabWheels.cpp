@@ -61,8 +61,9 @@ std::optional<BreedWheel::Tables> BreedLabDialog::FindTables(int wheelId) const 
 /// A special band whose prize the configuration cannot deliver would leave the player without a way on.
 bool BreedLabDialog::CanOfferSpecialWheel() const {
     const ConfigData& config = DataManager::Config();
+    const std::string& specie = female.parent->specie;
     return !isSpecialBreed && FindTables(config.specialRouletteId) &&
-           config.specialBreedDurationsDictionary.contains(female.parent->specie);
+           config.specialBreedDurationsDictionary.contains(specie) && config.specie.contains(Util::ParseInt(specie));
 }
 
 void BreedLabDialog::initRoulette(int wheelId) {

@@ -213,4 +213,8 @@ void WheelView::EnableProbabilityView(std::optional<int> boost) {
     if (boost) probabilityLabel->SetText(fmt::format("+{}%", *boost));
 }
 
+void WheelView::DisableProbabilityView(bool isEnd) {
+    if (isEnd) probabilityLabel->SetText("+0%");
+}
+
 }  // namespace nestvale

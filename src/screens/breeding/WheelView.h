@@ -37,6 +37,8 @@ public:
     void Celebrate(const BreedWheel& wheel, BreedWheel::EggColorMode result);
     /// Shows the button with the next price and widening, unless the wheel has no more spins.
     void OfferRespin(const BreedWheel& wheel);
+    /// `isEnd`: the widenings are used up, so the badge promises nothing.
+    void DisableProbabilityView(bool isEnd);
 
 private:
     void OnAdded() override;
