@@ -240,6 +240,7 @@ TEST_F(BirdScreens, TheListFollowsItsBirdsThroughSpeedUpsAMoveAndASale) {
     EXPECT_FALSE(IsVisible({Row(egg), "Speed Up"})) << "while it shakes";
     Wait(1);
     EXPECT_TRUE(IsVisible({Row(egg), "Pencil"}));
+    EXPECT_EQ(Text("Males") + Text("Females"), "21");
 
     EXPECT_FALSE(IsVisible({Row(teen), "Video"}));
     Tap({Row(teen), "Speed Up"});
@@ -306,6 +307,36 @@ TEST_F(BirdScreens, ANewCageIsBoughtFilledRenamedAndMadeFirst) {
     MakeFirst("Cage 2");
     EXPECT_FALSE(Scene().GetGiftBoxItem());
     EXPECT_EQ(DataManager::User().curCage, 1);
+}
+
+TEST_F(BirdScreens, AFullCageOrInventoryRefusesABird) {
+    Id bird = 0;
+    StartWithoutBirds(5, [&](Id me) {
+        bird = server.AddBird(me, BUDGIE, Gender::Male);
+        server.AddCage(me);
+    });
+    UserData& user = DataManager::User();
+    user.userInventoryBirdsLimit = 0;
+    user.cages.at(1)->birdCountIfCageNotLoaded = Constants::BIRD_MAX_COUNT;
+
+    Tap("Bird List Button");
+    Tap({Row(bird), "Move"});
+    Tap(ALERT_OK);
+    EXPECT_TRUE(Shows(StringsConstants::INVENTORY_LIMITATION));
+    Tap({Row(bird), "Move"});
+    Tap(ALERT_CANCEL);
+    Tap("Cages Switch Panel/Cage 2");
+    EXPECT_TRUE(Shows("30 birds"));
+    EXPECT_THAT(OpenDialogs(), SizeIs(2)) << "the panel, over the list";
+    EXPECT_THAT(server.Sent("change_parrot_cage"), IsEmpty());
+}
+
+TEST_F(BirdScreens, ASlotThatUnlocksWhileTheGridIsOpenAsksForTheRealPrice) {
+    StartWithoutBirds(5);
+    Tap("Cage View Button");
+    DataManager::User().level = 8;
+    Tap("Cages Dialog/Cage 3");
+    EXPECT_TRUE(Shows("500 coins"));
 }
 
 TEST_F(BirdScreens, AFeatherCageAsksForFeathers) {

@@ -42,7 +42,7 @@ void BirdBuyDialog::OnAdded() {
     ui::Find(*this, "Female", femaleBtn);
     maleBtn->onClick += Bind(this, &BirdBuyDialog::onMaleChange);
     femaleBtn->onClick += Bind(this, &BirdBuyDialog::onFemaleChange);
-    ui::Find<ui::Button>(*this, "Refresh")->onClick += Bind(this, &BirdBuyDialog::SetNameRandom);
+    ui::Find<ui::Button>(*this, "Refresh")->onClick += Bind(this, &BirdBuyDialog::OnRefresh);
     ui::Find<ui::Button>(*this, "Cancel")->onClick += Bind(this, &BirdBuyDialog::Hide);
     ui::Find<ui::Button>(*this, "Buy")->onClick += Bind(this, &BirdBuyDialog::BirdBuy);
 }
@@ -90,7 +90,7 @@ void BirdBuyDialog::BirdBuy() {
     Hide();
     DialogManager::GetInstance().ShowLoadingScreen();
     HttpClientManager::GetInstance().BuyBirdAsync(
-        DataManager::User().id, flingerItemData->BirdId, inputValue->GetText(), currentGender, BirdData::teenage,
+        DataManager::User().id, flingerItemData->BirdId, inputValue->GetText(), GetCurrentGender(), BirdData::teenage,
         Global::sizeString, Global::animQualityString, /*inventory=*/0, NewRequest(this, &BirdBuyDialog::OnBirdBought));
 }
 

@@ -28,6 +28,7 @@ public:
     /// `image` is the card's picture; null while that is still on its way.
     void InitBirdBuy(const std::shared_ptr<ShopBirdData>& good, const TexturePtr& image);
     void Hide() override;
+    static int GetCurrentGender() { return currentGender; }
 
 private:
     void OnAdded() override;
@@ -36,6 +37,7 @@ private:
     void SetCurrentGender(int gender);
     void onMaleChange() { SetCurrentGender(MALE); }
     void onFemaleChange() { SetCurrentGender(FEMALE); }
+    void OnRefresh() { SetNameRandom(); }
     void SetNameRandom();
 
     void BirdBuy();

@@ -67,8 +67,8 @@ void BirdDialog::Show(const Ref<BirdAI>& birdAI) {
 
     const BirdData& bird = *birdController->birdData;
     birdName->SetText(bird.name);
-    happyProgressBar->SetValue(bird.happy / static_cast<float>(bird.maxValue));
-    hungerProgressBar->SetValue(bird.hunger / static_cast<float>(bird.maxValue));
+    setHappyness(bird.happy / static_cast<float>(bird.maxValue));
+    setHunger(bird.hunger / static_cast<float>(bird.maxValue));
     sellCoinLabel->SetText(std::to_string(bird.sellPriceCoins));
     sellExpLabel->SetText(std::to_string(bird.sellExp));
     countdown->SetBird(birdController);
@@ -85,6 +85,14 @@ void BirdDialog::setAge() {
     portrait->Show(bird);
     SetSellButtonView(bird.age == BirdData::adult);
     SetMode();
+}
+
+void BirdDialog::setHappyness(float share) {
+    happyProgressBar->SetValue(share);
+}
+
+void BirdDialog::setHunger(float share) {
+    hungerProgressBar->SetValue(share);
 }
 
 // Dimmed, not disabled: a tap still says why a teen cannot be sold.

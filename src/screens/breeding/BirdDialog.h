@@ -28,6 +28,8 @@ private:
     void OnClick(const char* button, void (BirdDialog::*operation)());
 
     void setAge();
+    void setHappyness(float share);
+    void setHunger(float share);
     void SetSellButtonView(bool canSell);
     void SetMode();
     void PlaceBesideBird();

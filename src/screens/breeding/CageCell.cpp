@@ -35,24 +35,20 @@ void CageCell::ShowCage(std::shared_ptr<CageData> cage, bool isOnScreen, Operati
 }
 
 void CageCell::ShowOffer(const CagesConfig& offer) {
-    ShowSlot(CagesDialog::CAGE_PLUS);
+    cageData = nullptr;
+    isCurrent = false;
     cagesConfig = offer;
     level = 0;
+    countPlate->SetVisible(false);
+    namePlate->SetVisible(false);
+    cageBtn->SetSprite(CagesDialog::CAGE_PLUS);
+    cageBtn->onClick.Set(Bind(this, &CageCell::ShowDialog));
 }
 
 void CageCell::setLockedLevel(int unlockLevel) {
-    ShowSlot(CagesDialog::CAGE_LOCK);
+    cageBtn->SetSprite(CagesDialog::CAGE_LOCK);
     level = unlockLevel;
     setCageName(StringsConstants::level + " " + std::to_string(level));
-}
-
-void CageCell::ShowSlot(const char* sprite) {
-    cageData = nullptr;
-    isCurrent = false;
-    countPlate->SetVisible(false);
-    namePlate->SetVisible(false);
-    cageBtn->SetSprite(sprite);
-    cageBtn->onClick.Set(Bind(this, &CageCell::ShowDialog));
 }
 
 void CageCell::setBirdCount(int count) {

@@ -30,9 +30,10 @@ public:
     /// The cage's place in its list; for a slot, the place that the next cage gets.
     int index = 0;
 
-    // Its three states. The cage on screen ignores taps.
+    /// The cage on screen ignores taps.
     void ShowCage(std::shared_ptr<CageData> cage, bool isOnScreen, Operation onTap);
     void ShowOffer(const CagesConfig& offer);
+    /// Locks the offer until that level.
     void setLockedLevel(int unlockLevel);
 
     /// Shows the checkmark that makes its cage the first.
@@ -44,7 +45,6 @@ public:
 
 private:
     void OnAdded() override;
-    void ShowSlot(const char* sprite);
     void setBirdCount(int count);
     void setCageName(const std::string& name);
 
@@ -63,7 +63,7 @@ private:
     /// Null for a slot.
     std::shared_ptr<CageData> cageData;
     bool isCurrent = false;
-    /// What an open slot sells, and the level that a locked one waits for.
+    /// What a slot sells, and the level that a locked one waits for.
     CagesConfig cagesConfig;
     int level = 0;
 };

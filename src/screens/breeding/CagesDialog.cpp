@@ -79,10 +79,10 @@ void CagesDialog::InitView(const Records<CageData>& cagesData, int userLevel, in
         cell.index = std::min(i, owned);
         if (i < owned) {
             cell.ShowCage(cagesData[i], i == cageIndex, &CageCell::SwitchCageOnClick);
-        } else if (userLevel < slots.at(i).level) {
-            cell.setLockedLevel(slots.at(i).level);
         } else {
-            cell.ShowOffer(slots.at(owned));  // every open slot offers the next cage
+            // Every slot offers the next cage; a locked one too, since a level may be gained while the grid is open.
+            cell.ShowOffer(slots.at(owned));
+            if (userLevel < slots.at(i).level) cell.setLockedLevel(slots.at(i).level);
         }
     }
     cageScrollView->ResetPosition();
