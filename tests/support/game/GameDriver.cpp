@@ -1,6 +1,7 @@
 #include "support/game/GameDriver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <fmt/ranges.h>
@@ -225,18 +226,28 @@ bool GameDriver::Shows(const std::string& part) const {
 Image GameDriver::Screenshot(const std::string& name) {
     WaitUntil(&AreDialogsAtFullSize, PATIENCE_SECONDS);
     for (const Ref<ui::Label>& label : FindAllActive<ui::Label>()) {
-        if (label->IsActive() && label->Overflows()) {
-            ADD_FAILURE() << label->GetObject().GetPath() << " cuts off \"" << label->GetText() << '"';
+        if (!label->IsActive()) continue;
+        if (label->Overflows()) {
+            ADD_FAILURE() << name << ": " << label->GetObject().GetPath() << " cuts off \"" << label->GetText() << '"';
+        }
+        if (label->LacksGlyph()) {
+            ADD_FAILURE() << name << ": the font cannot show all of \"" << label->GetText() << "\" in "
+                          << label->GetObject().GetPath();
         }
     }
     return SaveFrame(name);
 }
 
+std::filesystem::path GameDriver::GetScreenshotFolder() {
+    if (const char* chosen = std::getenv("NESTVALE_SCREENS")) return chosen;
+    return Resources::GetShareFolder().parent_path().parent_path() / "screens";
+}
+
 Image GameDriver::SaveFrame(const std::string& name) {
-    const std::filesystem::path folder = Resources::GetShareFolder().parent_path().parent_path() / "screens";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = GetScreenshotFolder() / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
     Image frame = Window().host.CaptureFrame();
-    frame.SavePng(folder / (name + ".png"));
+    frame.SavePng(file);
     return frame;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,9 +94,11 @@ public:
     std::vector<std::string> Texts(const Target& target);
     /// Whether any visible label holds this text, a toast too.
     bool Shows(const std::string& part) const;
-    /// Lets the dialogs finish opening and saves build/<preset>/screens/<name>.png. A text that is cut off fails the
-    /// test.
+    /// Lets the dialogs finish opening and saves <name>.png in GetScreenshotFolder; the name may hold subfolders. A
+    /// text that is cut off, or that holds a character the font lacks, fails the test.
     Image Screenshot(const std::string& name);
+    /// $NESTVALE_SCREENS, or else build/<preset>/screens.
+    static std::filesystem::path GetScreenshotFolder();
 
     // Time
 
