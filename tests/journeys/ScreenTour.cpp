@@ -65,7 +65,7 @@ protected:
     void PageThrough(int cards, const std::string& name) {
         for (int number = 1; number <= cards; ++number) {
             const std::string card = "Card " + std::to_string(number);
-            WaitFor(card);
+            Reach(card + (number < cards ? "/Skip" : "/Finish"));  // once it has slid into place
             Shoot(name + "-" + std::to_string(number));
             Tap(card + (number < cards ? "/Right" : "/Finish"));
         }
