@@ -499,6 +499,36 @@ TEST_P(ScreenTour, ShowsEveryScreen) {
     EXPECT_THAT(neverShown, testing::IsEmpty()) << "The tour never had these registered dialogs on the screen";
 }
 
+/// The README's picture of a furnished cage: screens/readme/aviary-<second>.png, of which the best is picked by eye.
+TEST_F(RulesFixture, AFurnishedCageForTheReadme) {
+    struct Placed {
+        Id kind;
+        int x, y;
+    };
+    // Perches up high and apart, so that the birds spread out; the ground things along the front.
+    const std::vector<Placed> items = {{304, 110, 60}, {302, 290, 260}, {305, 480, 240}, {301, 660, 210},
+                                       {321, 320, 40}, {502, 40, 50},   {503, 440, 35},  {505, 570, 40}};
+    StartAsPlayer(12, [&](Id me) {
+        server.EditPlayer(me, [](backend::Player& player) {
+            std::erase_if(player.items, [](const backend::Item& item) { return item.place == Place::Cage; });
+            player.birds.clear();
+        });
+        for (const Placed& item : items) server.AddItem(me, item.kind);
+        server.EditPlayer(me, [&](backend::Player& player) {
+            std::ranges::stable_sort(player.items, {}, &backend::Item::place);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                player.items.at(i).position =
+                    Util::Substitute("dir:1,x:{0},y:{1},onOff:false,flip:1,zoom:0", items[i].x, items[i].y);
+            }
+        });
+        for (const Id kind : {11, 21, 41, 51, 81}) server.AddBird(me, kind, Gender::Male);
+    });
+    for (int second = 1; second <= 12; ++second) {
+        Wait(1);
+        Screenshot("readme/aviary-" + std::to_string(second));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTour, testing::ValuesIn(ShortNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
