@@ -1,5 +1,8 @@
+#include <functional>
 #include <map>
 #include <set>
+
+#include <fmt/core.h>
 
 #include "creature/BirdAI.h"
 #include "data/ConfigData.h"
@@ -16,6 +19,7 @@
 #include "screens/social/Chat.h"
 #include "screens/social/FriendsBirdDialog.h"
 #include "shell/dialog/DialogTable.h"
+#include "shell/texts/StringsConstants.h"
 #include "support/game/ClubSteps.h"
 
 namespace nestvale::test {
@@ -58,6 +62,13 @@ protected:
     void ShootAndGoBack(const std::string& name) {
         Shoot(name);
         PressBack();
+    }
+
+    /// For a dialog that nothing in the game opens: the tour opens it itself, and says so.
+    void ShowDirectly(const char* dialog, const std::string& name, const std::function<void()>& show) {
+        fmt::print("{}: nothing in the game opens it, so the tour shows it directly as direct-{}.png\n", dialog, name);
+        show();
+        ShootAndGoBack("direct-" + name);
     }
 
     std::string LanguageName() const { return LANGUAGES.at(GetParam()); }
@@ -157,6 +168,7 @@ void ScreenTour::TheFirstRun(const std::string& language) {
     PreferenceManager::getInstance().SetLocalizationLanguage(language);
     Launch();
     WaitFor("Age Dialog/Ok", 60);
+    EXPECT_EQ(Text("Loading Text"), StringsConstants::loading + "...") << "in the language of the texts that arrived";
     Type("Age Dialog/Age", "31");
     Tap("Female");
     Shoot("start-age");
@@ -378,12 +390,12 @@ void ScreenTour::TheFriends() {
     Tap("Cage View Button");
     ShootAndGoBack("visit-cages");
 
-    // Nothing opens the bubble beside a friend's bird, so it is shown directly.
-    const Ref<BirdAI> friendsBird =
-        DataManager::GetInstanse().birdObjects.at(0)->getGameObject()->GetComponent<BirdAI>();
-    Scene().friendsBirdDialogScript->Show();
-    Scene().friendsBirdDialogScript->InitFriendsBirdDialog(friendsBird);
-    ShootAndGoBack("direct-friend-bird");
+    ShowDirectly(LayoutManager::FRIENDS_BIRD_DIALOG, "friend-bird", [] {
+        const Ref<BirdAI> friendsBird =
+            DataManager::GetInstanse().birdObjects.at(0)->getGameObject()->GetComponent<BirdAI>();
+        Scene().friendsBirdDialogScript->Show();
+        Scene().friendsBirdDialogScript->InitFriendsBirdDialog(friendsBird);
+    });
     Tap("Shop Button");
     WaitForAviary();
 }
@@ -447,9 +459,11 @@ void ScreenTour::TheGiftsWithoutRoom(const std::string& language) {
 }
 
 void ScreenTour::WhatNothingOpens() {
-    // Nothing in the game opens it.
-    Scene().breedCompletedScript->Show();
-    ShootAndGoBack("direct-breed-completed");
+    ShowDirectly(LayoutManager::BREED_COMPLETED_DIALOG, "breed-completed",
+                 [] { Scene().breedCompletedScript->Show(); });
+    PressBack();
+    Shoot("quit");
+    Tap(ALERT + "/Cancel");
 }
 
 TEST_P(ScreenTour, ShowsEveryScreen) {

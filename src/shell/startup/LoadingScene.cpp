@@ -55,7 +55,12 @@ void LoadingScene::BuildScene() {
 
     const Ref<LoadingScene> scene = GameObject::Create("Main Camera")->AddComponent<LoadingScene>();
     scene->progressBar = ui::Find(uiRoot, "Progress Bar")->AddComponent<ProgressBar>();
-    ui::Find<ui::Label>(uiRoot, "Loading Text")->SetText(StringsConstants::loading + "...");
+    scene->loadingText = ui::Find<ui::Label>(uiRoot, "Loading Text");
+    scene->ShowLoadingText();
+}
+
+void LoadingScene::ShowLoadingText() {
+    loadingText->SetText(StringsConstants::loading + "...");
 }
 
 void LoadingScene::Start() {

@@ -11,6 +11,9 @@ namespace nestvale {
 class AgeDialog;
 class AlertDialog;
 class ProgressBar;
+namespace ui {
+class Label;
+}
 
 /// The controller of the scene with which every start and restart begins. It drops all managers and then, one answer
 /// after another, loads the texts, finds out who is playing, loads the profile, the manifest, the inventory and the
@@ -35,6 +38,8 @@ private:
 
     // Who is playing
     void StartTheGame();
+    /// In the player's language, once its texts have arrived.
+    void ShowLoadingText();
     void SignInToPlayGames();
     void OnSignedIn(bool success);
     void OnLinkedAccountChecked(const Json& answer);
@@ -55,6 +60,7 @@ private:
     void DownloadCompleted();
 
     Ref<ProgressBar> progressBar;
+    Ref<ui::Label> loadingText;
     /// The stored id, or the one that the server names for an old game.
     std::string userId;
     PackFiles files;

@@ -35,7 +35,10 @@ void LoadingScene::StartTheGame() {
     } else if (Constants::CONFIG_VERSION == Constants::GOOGLE_CONFIG_VERSION) {
         nextStep = &LoadingScene::SignInToPlayGames;
     }
-    LocalizationManager::instance->GetSupportedLanguageTexts(Bind(this, nextStep));
+    LocalizationManager::instance->GetSupportedLanguageTexts(Bind(this, [this, nextStep] {
+        ShowLoadingText();
+        (this->*nextStep)();
+    }));
 }
 
 void LoadingScene::SignInToPlayGames() {
@@ -108,7 +111,10 @@ void LoadingScene::RestoreUser() {
     preferences.SetSound(1);
     preferences.SetJustConnected(true);
     preferences.ClearUserData();
-    LocalizationManager::instance->GetSupportedLanguageTexts(Bind(this, &LoadingScene::GetUserInfo));
+    LocalizationManager::instance->GetSupportedLanguageTexts(Bind(this, [this] {
+        ShowLoadingText();
+        GetUserInfo();
+    }));
 }
 
 void LoadingScene::GetUserInfo() {
