@@ -244,6 +244,9 @@ void ScreenTour::TheSettingsAndMenus() {
 
 void ScreenTour::TheShop() {
     Tap("Special Offer Button");
+    if (GetParam() != "en") {
+        EXPECT_FALSE(Shows("Scarlet Macaw")) << "The offer names its goods in the player's language";
+    }
     ShootAndGoBack("special-offer");
     Tap("Shop Button");
     Shoot("shop");

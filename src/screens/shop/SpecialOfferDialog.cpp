@@ -80,7 +80,8 @@ void SpecialOfferDialog::ShowPrices() {
     ui::Find(*this, "Prices")->SetActive(true);
     ui::Find<ui::Label>(*this, "Price/Caption")->SetText(rewardData->Price);
     ui::Find<ui::Label>(*this, "DiscountPrice/Caption")->SetText(rewardData->DiscountPrice);
-    ui::Find<ui::Label>(*this, "Percent")->SetText(Util::Substitute(percentStr, GetPercentOff(*rewardData)));
+    ui::Find<ui::Label>(*this, "Percent")
+        ->SetText(Util::Substitute(StringsConstants::OFFER_PERCENT_OFF, GetPercentOff(*rewardData)));
 }
 
 void SpecialOfferDialog::AddRows() {
@@ -102,7 +103,8 @@ void SpecialOfferDialog::ClearOfferView() {
 void SpecialOfferDialog::ShowFeature() {
     const std::string& featureName = rewardData->Feature;
     ui::Find(*this, "Feature")->SetActive(true);
-    ui::Find<ui::Label>(*this, "Feature/Caption")->SetText(Util::Substitute(featureActivating, featureName));
+    ui::Find<ui::Label>(*this, "Feature/Caption")
+        ->SetText(Util::Substitute(StringsConstants::OFFER_FEATURE, featureName));
     DownloadedPicture::Show(*ui::Find<ui::Picture>(*this, "Feature/Picture"),
                             Constants::OFFER_IMAGES_URL() + featureName + ".png", Constants::OFFER_IMAGES_PATH());
 }

@@ -16,9 +16,6 @@ struct OfferData;
 /// new feature of the game. It is built once; without an offer or its reward it stays empty and sells nothing.
 class SpecialOfferDialog final : public Dialog {
 public:
-    static constexpr const char* percentStr = "{0}%\nOFF";
-    static constexpr const char* featureActivating = "Activate {0} feature?";
-
     /// Removes the rows of the bundle.
     void ClearOfferView();
 
