@@ -524,7 +524,7 @@ TEST_F(RulesFixture, AFurnishedCageForTheReadme) {
     };
     // Perches up high and apart, so that the birds spread out; the ground things along the front.
     const std::vector<Placed> items = {{304, 110, 60}, {302, 290, 260}, {305, 480, 240}, {301, 660, 210},
-                                       {321, 320, 40}, {502, 40, 50},   {503, 440, 35},  {505, 570, 40}};
+                                       {321, 320, 40}, {502, 40, 50},   {503, 440, 35},  {505, 215, 40}};
     StartAsPlayer(12, [&](Id me) {
         server.EditPlayer(me, [](backend::Player& player) {
             std::erase_if(player.items, [](const backend::Item& item) { return item.place == Place::Cage; });
