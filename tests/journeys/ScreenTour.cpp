@@ -50,8 +50,13 @@ class ScreenTour : public RulesFixture, public testing::WithParamInterface<std::
 protected:
     static GameScene& Scene() { return *GameScene::instance; }
 
-    /// Records which dialogs are on the screen, and saves it.
+    /// Records which dialogs are on the screen, and saves it. An item of the cage without a picture in its pack fails
+    /// it: the cage would show nothing there and say nothing.
     void Shoot(const std::string& name) {
+        for (const Ref<GameObject>& object : DataManager::GetInstanse().itemObjects) {
+            const Ref<ItemController> item = object ? object->GetComponent<ItemController>() : nullptr;
+            if (item && item->spriteRegions.empty()) ADD_FAILURE() << name << ": no picture of " << object->name;
+        }
         for (const std::string& dialog : OpenDialogs()) shown.insert(dialog);
         if (GameScene::instance && Scene().chatScript && Scene().chatScript->isOpen) {
             shown.insert(LayoutManager::CHAT_DIALOG);
