@@ -114,7 +114,9 @@ private:
 
     void ReadBirds() {
         for (const auto& [id, species] : GetObject(json, "specie").items()) {
-            AddNew(config.specie, ParseInt(id), GetString(species, "name"));
+            // Shown in sentences of the player's language, so the language's own name comes first.
+            const std::string name = GetString(species, "name");
+            AddNew(config.specie, ParseInt(id), Services::GetTexts()->FindOr(ContentText::SpeciesName, id, name));
             AddNew(config.specialBreedDurationsDictionary, id, GetLong(species, "special_breed_duration"));
         }
         for (const Json& elixir : GetList(json, "elixir")) config.elixirsList.emplace_back(elixir);

@@ -59,6 +59,7 @@ class GameTexts final : public Texts {
         if (!texts) return {};
         switch (kind) {
             case ContentText::BirdTitle: return texts->GetBirdTitleById(id);
+            case ContentText::SpeciesName: return texts->GetDogSpecieNameBySpecie(id);
             case ContentText::ItemName: return texts->GetItemNameById(id);
             case ContentText::ThemeName: return texts->GetThemeNameById(id);
             case ContentText::GoalTitle: return texts->GetGoalTitleById(Util::ParseLong(id));

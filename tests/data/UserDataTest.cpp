@@ -108,6 +108,14 @@ TEST_F(ConfigDataTest, ReadsDefaultsUnitsAndBreedTables) {
     EXPECT_EQ(config.getLowestPriceCage(), &config.cagesConfig.at(2));
 }
 
+TEST_F(ConfigDataTest, ASpeciesIsNamedInThePlayersLanguage) {
+    Json json = ConfigJson();
+    json["specie"]["2"] = {{"name", "Lovebird"}, {"special_breed_duration", 1800}};
+    game->translations[{ContentText::SpeciesName, "1"}] = "Periquito";
+    const ConfigData config(json);
+    EXPECT_THAT(config.specie, ElementsAre(std::pair(1, "Periquito"), std::pair(2, "Lovebird")));
+}
+
 TEST_F(ConfigDataTest, StopsAtItsFirstFailureAndAlertsThePlayer) {
     const ExpectedErrors errors("configuration");
     const ConfigData config(ConfigJson(R"({"specie": null})"));

@@ -5,6 +5,7 @@
 #include "item/ItemController.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/LayoutManager.h"
+#include "shell/texts/StringsConstants.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ClubSteps.h"
 #include "support/game/Journey.h"
@@ -44,6 +45,19 @@ protected:
         Tap({RowWith(*this, "Friend Row", name), button});
     }
 };
+
+TEST_F(Friends, AClubBelowItsLevelIsOnlyAnnouncedAndTheListStays) {
+    StartAsPlayer(Constants::CHAT_BUTTON_LEVEL - 1);
+    Tap("Friends Button");
+    Tap("Community Tab");
+    TapInRow("Juniper", "Club");
+    EXPECT_TRUE(Shows(Util::Substitute(StringsConstants::UNLOCKS_AT_LEVEL, Constants::CHAT_BUTTON_LEVEL)));
+    EXPECT_TRUE(IsOpen(LayoutManager::FRIENDS_DIALOG));
+
+    DataManager::User().level = Constants::CHAT_BUTTON_LEVEL;
+    TapInRow("Juniper", "Club");
+    EXPECT_THAT(OpenDialogs(), testing::ElementsAre(LayoutManager::CLAN_DIALOG));
+}
 
 TEST_F(Friends, APlayerIsFoundAddedVisitedAndHelped) {
     const backend::Id robin = NewPlayer("Robin & Co");

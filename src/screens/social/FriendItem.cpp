@@ -165,7 +165,8 @@ void FriendItem::SendInvitation() {
 }
 
 void FriendItem::ShowFriendClub() {
-    FriendsDialog::instance->Hide();
+    // Below the clubs' level the scene only says so, and the list stays where the player was.
+    if (DataManager::User().level >= Constants::CHAT_BUTTON_LEVEL) FriendsDialog::instance->Hide();
     GameScene::instance->initClanDialog(*friendData->ClubName);
 }
 

@@ -23,6 +23,7 @@ enum class UiText {
 /// The texts that the server translates by id.
 enum class ContentText {
     BirdTitle,
+    SpeciesName,
     ItemName,
     ThemeName,
     GoalTitle,
