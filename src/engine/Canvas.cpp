@@ -1,7 +1,10 @@
 #include "engine/Canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -27,6 +30,8 @@ constexpr int LAST_MIPMAP_LEVEL = 2;
 constexpr float MIPMAP_BIAS = -0.6f;
 constexpr float MIPMAPS_FROM_SHRINKAGE = 2;
 constexpr std::size_t PICTURES_OF_A_SCENE = 32;
+/// Decoding a dialog's pictures in parallel pays off up to about this many threads, and the driver has its own.
+constexpr std::size_t MOST_PREPARING_THREADS = 8;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -52,6 +57,43 @@ SDL_Rect ToPixels(const Rect& rect, float pixelScale) {
     const int left = scaled(rect.Left());
     const int top = scaled(Screen::HEIGHT - rect.Top());
     return {left, top, scaled(rect.Right()) - left, scaled(Screen::HEIGHT - rect.Bottom()) - top};
+}
+
+/// Calls work(0), work(1) ... work(count - 1), on this thread and a few others.
+template <typename Work>
+void RunInParallel(std::size_t count, const Work& work) {
+    std::atomic<std::size_t> next = 0;
+    const auto takeTurns = [&] {
+        for (std::size_t at = next++; at < count; at = next++) work(at);
+    };
+    const std::size_t threads =
+        std::min({count, MOST_PREPARING_THREADS, std::size_t(std::thread::hardware_concurrency())});
+    std::vector<std::jthread> others;
+    while (others.size() + 1 < threads) others.emplace_back(takeTurns);
+    takeTurns();
+}
+
+/// The next smaller level of a mipmap, each pixel the mean of four. The pixels are premultiplied, so that is exact.
+Image HalveSize(const Image& image) {
+    Image half{std::max(1, image.width / 2), std::max(1, image.height / 2), {}};
+    half.pixels.resize(std::size_t(half.width) * half.height * Image::BYTES_PER_PIXEL);
+    const auto at = [&](int column, int row) {
+        column = std::min(column, image.width - 1);
+        row = std::min(row, image.height - 1);
+        return &image.pixels[(std::size_t(row) * image.width + column) * Image::BYTES_PER_PIXEL];
+    };
+    std::uint8_t* made = half.pixels.data();
+    for (int row = 0; row < half.height; ++row) {
+        for (int column = 0; column < half.width; ++column, made += Image::BYTES_PER_PIXEL) {
+            const std::uint8_t* const corners[] = {at(2 * column, 2 * row), at(2 * column + 1, 2 * row),
+                                                   at(2 * column, 2 * row + 1), at(2 * column + 1, 2 * row + 1)};
+            for (int channel = 0; channel < Image::BYTES_PER_PIXEL; ++channel) {
+                const int sum = corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel];
+                made[channel] = std::uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 template <typename Function>
@@ -112,16 +154,17 @@ void Canvas::DrawBatches(const DrawList& list) {
     const std::size_t freed = std::erase_if(uploads, [](const auto& upload) { return upload.use_count() == 1; });
     // What a scene leaves behind lies scattered through the heaps, where it would stay resident.
     if (freed >= PICTURES_OF_A_SCENE) malloc_trim(0);
+    UploadNewPictures(list);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
 
     for (const DrawList::Batch& batch : list.batches) {
-        Texture::Upload& upload = GetUpload(*batch.texture);
+        Texture::Upload& upload = *batch.texture->upload;
         const SDL_Rect clip = ToPixels(batch.clip, list.GetPixelScale());
         if (!upload.handle || SDL_RectEmpty(&clip)) continue;
         if (upload.lacksMipmaps && IsDrawnSmall(list, batch)) {
             upload.lacksMipmaps = false;
-            AddMipmaps(*upload.handle);
+            AddMipmaps(*upload.handle, {});
         }
 
         SDL_RenderSetClipRect(renderer.get(), batch.clip == Screen::BOUNDS ? nullptr : &clip);
@@ -135,25 +178,64 @@ void Canvas::DrawBatches(const DrawList& list) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
-Texture::Upload& Canvas::GetUpload(const Texture& texture) {
-    if (texture.upload && !texture.upload->isLost) return *texture.upload;
+// Decoding, premultiplying and making mipmaps take longer than the upload, and can run on any thread. The driver
+// would make mipmaps only after it has drawn all that is queued, and so would wait for its threads again and again.
+void Canvas::UploadNewPictures(const DrawList& list) {
+    std::vector<Picture> pictures;
+    for (const DrawList::Batch& batch : list.batches) {
+        const Texture& texture = *batch.texture;
+        const auto isThis = [&](const Picture& picture) { return picture.texture == &texture; };
+        const bool isUploaded = texture.upload && !texture.upload->isLost;
+        if (isUploaded || std::ranges::any_of(pictures, isThis)) continue;
+        const bool mayShrink = isDesktopOpenGl && texture.shrinking == Texture::Shrinking::Smooth;
+        pictures.push_back({.texture = &texture, .wantsMipmaps = mayShrink && IsDrawnSmall(list, batch)});
+    }
+    RunInParallel(pictures.size(), [&](std::size_t at) {
+        Picture& picture = pictures[at];
+        try {
+            picture.levels.push_back(picture.texture->TakePixels());
+            picture.isOpaque = Premultiply(picture.levels.front());
+            if (!picture.wantsMipmaps || IsBackdrop(picture)) return;
+            while (picture.levels.size() <= LAST_MIPMAP_LEVEL)
+                picture.levels.push_back(HalveSize(picture.levels.back()));
+        } catch (...) {
+            picture.failure = std::current_exception();
+        }
+    });
+    for (const Picture& picture : pictures) {
+        picture.texture->upload = uploads.emplace_back(std::make_shared<Texture::Upload>());
+        try {
+            if (picture.failure) std::rethrow_exception(picture.failure);
+        } catch (const std::exception& failure) {
+            Log::Error("A picture of {} x {} cannot be read: {}", picture.texture->GetWidth(),
+                       picture.texture->GetHeight(), failure.what());
+            continue;
+        }
+        Upload(picture);
+    }
+}
 
-    Image image = texture.TakePixels();
-    texture.upload = uploads.emplace_back(std::make_shared<Texture::Upload>());
-    Texture::Upload& upload = *texture.upload;
-    upload.isOpaque = Premultiply(image);
-    upload.handle.reset(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+void Canvas::Upload(const Picture& picture) {
+    Texture::Upload& upload = *picture.texture->upload;
+    const Image& pixels = picture.levels.front();
+    upload.isOpaque = picture.isOpaque;
+    upload.handle.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          pixels.width, pixels.height));
     if (!upload.handle) {
-        Log::Error("A picture of {} x {} cannot be drawn: {}", image.width, image.height, SDL_GetError());
-        return upload;
+        Log::Error("A picture of {} x {} cannot be drawn: {}", pixels.width, pixels.height, SDL_GetError());
+        return;
     }
 
-    SDL_UpdateTexture(upload.handle.get(), nullptr, image.pixels.data(), image.width * Image::BYTES_PER_PIXEL);
-    // A backdrop fills the window, and without a graphics card it is drawn faster from a single level.
-    const bool isBackdrop = upload.isOpaque && image.width > Screen::WIDTH;
-    upload.lacksMipmaps = texture.shrinking == Texture::Shrinking::Smooth && !isBackdrop;
-    return upload;
+    SDL_UpdateTexture(upload.handle.get(), nullptr, pixels.pixels.data(), pixels.width * Image::BYTES_PER_PIXEL);
+    upload.lacksMipmaps = picture.texture->shrinking == Texture::Shrinking::Smooth && !IsBackdrop(picture);
+    if (picture.levels.size() == 1) return;
+    upload.lacksMipmaps = false;
+    AddMipmaps(*upload.handle, std::span(picture.levels).subspan(1));
+}
+
+// A backdrop fills the window, and without a graphics card it is drawn faster from a single level.
+bool Canvas::IsBackdrop(const Picture& picture) {
+    return picture.isOpaque && picture.texture->GetWidth() > Screen::WIDTH;
 }
 
 bool Canvas::IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch) {
@@ -170,17 +252,29 @@ bool Canvas::IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch) {
 }
 
 // SDL's renderer has no mipmaps of its own, and without them a small bird's outlines sparkle as it moves. They
-// cost a third more memory and slower drawing, so only a picture that needs them gets them.
-void Canvas::AddMipmaps(SDL_Texture& texture) const {
+// cost a third more memory and slower drawing, so only a picture that needs them gets them. Without the levels, the
+// driver makes them.
+void Canvas::AddMipmaps(SDL_Texture& texture, std::span<const Image> levels) const {
     if (!isDesktopOpenGl) return;
     auto* const generateMipmap = FindGlFunction<void(GLenum)>("glGenerateMipmap");
     auto* const setParameter = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!generateMipmap || !setParameter || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+    auto* const setUnpacking = FindGlFunction<void(GLenum, GLint)>("glPixelStorei");
+    auto* const fillLevel =
+        FindGlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
+            "glTexImage2D");
+    if (!generateMipmap || !setParameter || !setUnpacking || !fillLevel) return;
+    if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
 
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    generateMipmap(GL_TEXTURE_2D);
+    if (levels.empty()) generateMipmap(GL_TEXTURE_2D);
+    setUnpacking(GL_UNPACK_ALIGNMENT, 1);
+    setUnpacking(GL_UNPACK_ROW_LENGTH, 0);  // SDL leaves its last picture's
+    for (int level = 1; const Image& image : levels) {
+        fillLevel(GL_TEXTURE_2D, level++, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
+    }
     SDL_GL_UnbindTexture(&texture);
 }
 

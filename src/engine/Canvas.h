@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -25,9 +27,20 @@ public:
 
 private:
     void DrawBatches(const DrawList& list);
-    Texture::Upload& GetUpload(const Texture& texture);
+    /// Gives each texture of the list that is not on the card yet its upload.
+    void UploadNewPictures(const DrawList& list);
+    /// A texture on its way to the card.
+    struct Picture {
+        const Texture* texture;
+        bool wantsMipmaps = false;
+        std::vector<Image> levels;  ///< premultiplied; the first is the picture
+        bool isOpaque = false;
+        std::exception_ptr failure;
+    };
+    void Upload(const Picture& picture);
+    static bool IsBackdrop(const Picture& picture);
     static bool IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch);
-    void AddMipmaps(SDL_Texture& texture) const;
+    void AddMipmaps(SDL_Texture& texture, std::span<const Image> levels) const;
 
     sdl::Owned<SDL_Renderer> renderer;
     std::vector<std::shared_ptr<Texture::Upload>> uploads;
