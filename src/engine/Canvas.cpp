@@ -73,29 +73,6 @@ void RunInParallel(std::size_t count, const Work& work) {
     takeTurns();
 }
 
-/// The next smaller level of a mipmap, each pixel the mean of four. The pixels are premultiplied, so that is exact.
-Image HalveSize(const Image& image) {
-    Image half{std::max(1, image.width / 2), std::max(1, image.height / 2), {}};
-    half.pixels.resize(std::size_t(half.width) * half.height * Image::BYTES_PER_PIXEL);
-    const auto at = [&](int column, int row) {
-        column = std::min(column, image.width - 1);
-        row = std::min(row, image.height - 1);
-        return &image.pixels[(std::size_t(row) * image.width + column) * Image::BYTES_PER_PIXEL];
-    };
-    std::uint8_t* made = half.pixels.data();
-    for (int row = 0; row < half.height; ++row) {
-        for (int column = 0; column < half.width; ++column, made += Image::BYTES_PER_PIXEL) {
-            const std::uint8_t* const corners[] = {at(2 * column, 2 * row), at(2 * column + 1, 2 * row),
-                                                   at(2 * column, 2 * row + 1), at(2 * column + 1, 2 * row + 1)};
-            for (int channel = 0; channel < Image::BYTES_PER_PIXEL; ++channel) {
-                const int sum = corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel];
-                made[channel] = std::uint8_t((sum + 2) / 4);
-            }
-        }
-    }
-    return half;
-}
-
 template <typename Function>
 Function* FindGlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
@@ -164,7 +141,7 @@ void Canvas::DrawBatches(const DrawList& list) {
         if (!upload.handle || SDL_RectEmpty(&clip)) continue;
         if (upload.lacksMipmaps && IsDrawnSmall(list, batch)) {
             upload.lacksMipmaps = false;
-            AddMipmaps(*upload.handle, {});
+            AddMipmaps(*upload.handle);
         }
 
         SDL_RenderSetClipRect(renderer.get(), batch.clip == Screen::BOUNDS ? nullptr : &clip);
@@ -178,26 +155,20 @@ void Canvas::DrawBatches(const DrawList& list) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
-// Decoding, premultiplying and making mipmaps take longer than the upload, and can run on any thread. The driver
-// would make mipmaps only after it has drawn all that is queued, and so would wait for its threads again and again.
+// Decoding and premultiplying take longer than the upload, and can run on any thread.
 void Canvas::UploadNewPictures(const DrawList& list) {
     std::vector<Picture> pictures;
     for (const DrawList::Batch& batch : list.batches) {
         const Texture& texture = *batch.texture;
         const auto isThis = [&](const Picture& picture) { return picture.texture == &texture; };
         const bool isUploaded = texture.upload && !texture.upload->isLost;
-        if (isUploaded || std::ranges::any_of(pictures, isThis)) continue;
-        const bool mayShrink = isDesktopOpenGl && texture.shrinking == Texture::Shrinking::Smooth;
-        pictures.push_back({.texture = &texture, .wantsMipmaps = mayShrink && IsDrawnSmall(list, batch)});
+        if (!isUploaded && std::ranges::none_of(pictures, isThis)) pictures.push_back({.texture = &texture});
     }
     RunInParallel(pictures.size(), [&](std::size_t at) {
         Picture& picture = pictures[at];
         try {
-            picture.levels.push_back(picture.texture->TakePixels());
-            picture.isOpaque = Premultiply(picture.levels.front());
-            if (!picture.wantsMipmaps || IsBackdrop(picture)) return;
-            while (picture.levels.size() <= LAST_MIPMAP_LEVEL)
-                picture.levels.push_back(HalveSize(picture.levels.back()));
+            picture.pixels = picture.texture->TakePixels();
+            picture.isOpaque = Premultiply(picture.pixels);
         } catch (...) {
             picture.failure = std::current_exception();
         }
@@ -217,7 +188,7 @@ void Canvas::UploadNewPictures(const DrawList& list) {
 
 void Canvas::Upload(const Picture& picture) {
     Texture::Upload& upload = *picture.texture->upload;
-    const Image& pixels = picture.levels.front();
+    const Image& pixels = picture.pixels;
     upload.isOpaque = picture.isOpaque;
     upload.handle.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           pixels.width, pixels.height));
@@ -228,9 +199,6 @@ void Canvas::Upload(const Picture& picture) {
 
     SDL_UpdateTexture(upload.handle.get(), nullptr, pixels.pixels.data(), pixels.width * Image::BYTES_PER_PIXEL);
     upload.lacksMipmaps = picture.texture->shrinking == Texture::Shrinking::Smooth && !IsBackdrop(picture);
-    if (picture.levels.size() == 1) return;
-    upload.lacksMipmaps = false;
-    AddMipmaps(*upload.handle, std::span(picture.levels).subspan(1));
 }
 
 // A backdrop fills the window, and without a graphics card it is drawn faster from a single level.
@@ -252,29 +220,17 @@ bool Canvas::IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch) {
 }
 
 // SDL's renderer has no mipmaps of its own, and without them a small bird's outlines sparkle as it moves. They
-// cost a third more memory and slower drawing, so only a picture that needs them gets them. Without the levels, the
-// driver makes them.
-void Canvas::AddMipmaps(SDL_Texture& texture, std::span<const Image> levels) const {
+// cost a third more memory and slower drawing, so only a picture that needs them gets them.
+void Canvas::AddMipmaps(SDL_Texture& texture) const {
     if (!isDesktopOpenGl) return;
     auto* const generateMipmap = FindGlFunction<void(GLenum)>("glGenerateMipmap");
     auto* const setParameter = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    auto* const setUnpacking = FindGlFunction<void(GLenum, GLint)>("glPixelStorei");
-    auto* const fillLevel =
-        FindGlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
-            "glTexImage2D");
-    if (!generateMipmap || !setParameter || !setUnpacking || !fillLevel) return;
-    if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+    if (!generateMipmap || !setParameter || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
 
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    if (levels.empty()) generateMipmap(GL_TEXTURE_2D);
-    setUnpacking(GL_UNPACK_ALIGNMENT, 1);
-    setUnpacking(GL_UNPACK_ROW_LENGTH, 0);  // SDL leaves its last picture's
-    for (int level = 1; const Image& image : levels) {
-        fillLevel(GL_TEXTURE_2D, level++, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                  image.pixels.data());
-    }
+    generateMipmap(GL_TEXTURE_2D);
     SDL_GL_UnbindTexture(&texture);
 }
 

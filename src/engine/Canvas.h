@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -32,15 +31,14 @@ private:
     /// A texture on its way to the card.
     struct Picture {
         const Texture* texture;
-        bool wantsMipmaps = false;
-        std::vector<Image> levels;  ///< premultiplied; the first is the picture
+        Image pixels;  ///< premultiplied
         bool isOpaque = false;
         std::exception_ptr failure;
     };
     void Upload(const Picture& picture);
     static bool IsBackdrop(const Picture& picture);
     static bool IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch);
-    void AddMipmaps(SDL_Texture& texture, std::span<const Image> levels) const;
+    void AddMipmaps(SDL_Texture& texture) const;
 
     sdl::Owned<SDL_Renderer> renderer;
     std::vector<std::shared_ptr<Texture::Upload>> uploads;
