@@ -32,6 +32,8 @@ constexpr float MIPMAPS_FROM_SHRINKAGE = 2;
 constexpr std::size_t PICTURES_OF_A_SCENE = 32;
 /// Decoding a dialog's pictures in parallel pays off up to about this many threads, and the driver has its own.
 constexpr std::size_t MOST_PREPARING_THREADS = 8;
+/// Below this many pixels, as for the new texts of a frame, starting threads would take longer than the work.
+constexpr long PREPARED_IN_PARALLEL_FROM = 256 * 1024;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -59,15 +61,14 @@ SDL_Rect ToPixels(const Rect& rect, float pixelScale) {
     return {left, top, scaled(rect.Right()) - left, scaled(Screen::HEIGHT - rect.Bottom()) - top};
 }
 
-/// Calls work(0), work(1) ... work(count - 1), on this thread and a few others.
+/// Calls work(0), work(1) ... work(count - 1), on this thread and up to `most` - 1 others.
 template <typename Work>
-void RunInParallel(std::size_t count, const Work& work) {
+void RunInParallel(std::size_t count, std::size_t most, const Work& work) {
     std::atomic<std::size_t> next = 0;
     const auto takeTurns = [&] {
         for (std::size_t at = next++; at < count; at = next++) work(at);
     };
-    const std::size_t threads =
-        std::min({count, MOST_PREPARING_THREADS, std::size_t(std::thread::hardware_concurrency())});
+    const std::size_t threads = std::min({count, most, std::size_t(std::thread::hardware_concurrency())});
     std::vector<std::jthread> others;
     while (others.size() + 1 < threads) others.emplace_back(takeTurns);
     takeTurns();
@@ -158,13 +159,17 @@ void Canvas::DrawBatches(const DrawList& list) {
 // Decoding and premultiplying take longer than the upload, and can run on any thread.
 void Canvas::UploadNewPictures(const DrawList& list) {
     std::vector<Picture> pictures;
+    long pixels = 0;
     for (const DrawList::Batch& batch : list.batches) {
         const Texture& texture = *batch.texture;
         const auto isThis = [&](const Picture& picture) { return picture.texture == &texture; };
         const bool isUploaded = texture.upload && !texture.upload->isLost;
-        if (!isUploaded && std::ranges::none_of(pictures, isThis)) pictures.push_back({.texture = &texture});
+        if (isUploaded || std::ranges::any_of(pictures, isThis)) continue;
+        pictures.push_back({.texture = &texture});
+        pixels += long(texture.GetWidth()) * texture.GetHeight();
     }
-    RunInParallel(pictures.size(), [&](std::size_t at) {
+    const std::size_t threads = pixels < PREPARED_IN_PARALLEL_FROM ? 1 : MOST_PREPARING_THREADS;
+    RunInParallel(pictures.size(), threads, [&](std::size_t at) {
         Picture& picture = pictures[at];
         try {
             picture.pixels = picture.texture->TakePixels();
