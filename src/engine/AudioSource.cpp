@@ -23,7 +23,7 @@ void AudioSource::Play() {
 void AudioSource::StartVoice() {
     Mixer& mixer = *clip->samples->mixer;
     mixer.Stop(voice);
-    voice = mixer.Play(*clip->samples->chunk, GetLoudness(), looping);
+    voice = mixer.Play(*clip->samples, GetLoudness(), looping);
     voiceLoops = looping;
     position = 0;
 }

@@ -1,7 +1,10 @@
 #include "engine/Canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -27,6 +30,10 @@ constexpr int LAST_MIPMAP_LEVEL = 2;
 constexpr float MIPMAP_BIAS = -0.6f;
 constexpr float MIPMAPS_FROM_SHRINKAGE = 2;
 constexpr std::size_t PICTURES_OF_A_SCENE = 32;
+/// Decoding a dialog's pictures in parallel pays off up to about this many threads, and the driver has its own.
+constexpr std::size_t MOST_PREPARING_THREADS = 8;
+/// Below this many pixels, as for the new texts of a frame, starting threads would take longer than the work.
+constexpr long PREPARED_IN_PARALLEL_FROM = 256 * 1024;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -52,6 +59,19 @@ SDL_Rect ToPixels(const Rect& rect, float pixelScale) {
     const int left = scaled(rect.Left());
     const int top = scaled(Screen::HEIGHT - rect.Top());
     return {left, top, scaled(rect.Right()) - left, scaled(Screen::HEIGHT - rect.Bottom()) - top};
+}
+
+/// Calls work(0), work(1) ... work(count - 1), on this thread and up to `most` - 1 others.
+template <typename Work>
+void RunInParallel(std::size_t count, std::size_t most, const Work& work) {
+    std::atomic<std::size_t> next = 0;
+    const auto takeTurns = [&] {
+        for (std::size_t at = next++; at < count; at = next++) work(at);
+    };
+    const std::size_t threads = std::min({count, most, std::size_t(std::thread::hardware_concurrency())});
+    std::vector<std::jthread> others;
+    while (others.size() + 1 < threads) others.emplace_back(takeTurns);
+    takeTurns();
 }
 
 template <typename Function>
@@ -112,11 +132,12 @@ void Canvas::DrawBatches(const DrawList& list) {
     const std::size_t freed = std::erase_if(uploads, [](const auto& upload) { return upload.use_count() == 1; });
     // What a scene leaves behind lies scattered through the heaps, where it would stay resident.
     if (freed >= PICTURES_OF_A_SCENE) malloc_trim(0);
+    UploadNewPictures(list);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
 
     for (const DrawList::Batch& batch : list.batches) {
-        Texture::Upload& upload = GetUpload(*batch.texture);
+        Texture::Upload& upload = *batch.texture->upload;
         const SDL_Rect clip = ToPixels(batch.clip, list.GetPixelScale());
         if (!upload.handle || SDL_RectEmpty(&clip)) continue;
         if (upload.lacksMipmaps && IsDrawnSmall(list, batch)) {
@@ -135,25 +156,59 @@ void Canvas::DrawBatches(const DrawList& list) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
-Texture::Upload& Canvas::GetUpload(const Texture& texture) {
-    if (texture.upload && !texture.upload->isLost) return *texture.upload;
+// Decoding and premultiplying take longer than the upload, and can run on any thread.
+void Canvas::UploadNewPictures(const DrawList& list) {
+    std::vector<Picture> pictures;
+    long pixels = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        const Texture& texture = *batch.texture;
+        const auto isThis = [&](const Picture& picture) { return picture.texture == &texture; };
+        const bool isUploaded = texture.upload && !texture.upload->isLost;
+        if (isUploaded || std::ranges::any_of(pictures, isThis)) continue;
+        pictures.push_back({.texture = &texture});
+        pixels += long(texture.GetWidth()) * texture.GetHeight();
+    }
+    const std::size_t threads = pixels < PREPARED_IN_PARALLEL_FROM ? 1 : MOST_PREPARING_THREADS;
+    RunInParallel(pictures.size(), threads, [&](std::size_t at) {
+        Picture& picture = pictures[at];
+        try {
+            picture.pixels = picture.texture->TakePixels();
+            picture.isOpaque = Premultiply(picture.pixels);
+        } catch (...) {
+            picture.failure = std::current_exception();
+        }
+    });
+    for (const Picture& picture : pictures) {
+        picture.texture->upload = uploads.emplace_back(std::make_shared<Texture::Upload>());
+        try {
+            if (picture.failure) std::rethrow_exception(picture.failure);
+        } catch (const std::exception& failure) {
+            Log::Error("A picture of {} x {} cannot be read: {}", picture.texture->GetWidth(),
+                       picture.texture->GetHeight(), failure.what());
+            continue;
+        }
+        Upload(picture);
+    }
+}
 
-    Image image = texture.TakePixels();
-    texture.upload = uploads.emplace_back(std::make_shared<Texture::Upload>());
-    Texture::Upload& upload = *texture.upload;
-    upload.isOpaque = Premultiply(image);
-    upload.handle.reset(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+void Canvas::Upload(const Picture& picture) {
+    Texture::Upload& upload = *picture.texture->upload;
+    const Image& pixels = picture.pixels;
+    upload.isOpaque = picture.isOpaque;
+    upload.handle.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          pixels.width, pixels.height));
     if (!upload.handle) {
-        Log::Error("A picture of {} x {} cannot be drawn: {}", image.width, image.height, SDL_GetError());
-        return upload;
+        Log::Error("A picture of {} x {} cannot be drawn: {}", pixels.width, pixels.height, SDL_GetError());
+        return;
     }
 
-    SDL_UpdateTexture(upload.handle.get(), nullptr, image.pixels.data(), image.width * Image::BYTES_PER_PIXEL);
-    // A backdrop fills the window, and without a graphics card it is drawn faster from a single level.
-    const bool isBackdrop = upload.isOpaque && image.width > Screen::WIDTH;
-    upload.lacksMipmaps = texture.shrinking == Texture::Shrinking::Smooth && !isBackdrop;
-    return upload;
+    SDL_UpdateTexture(upload.handle.get(), nullptr, pixels.pixels.data(), pixels.width * Image::BYTES_PER_PIXEL);
+    upload.lacksMipmaps = picture.texture->shrinking == Texture::Shrinking::Smooth && !IsBackdrop(picture);
+}
+
+// A backdrop fills the window, and without a graphics card it is drawn faster from a single level.
+bool Canvas::IsBackdrop(const Picture& picture) {
+    return picture.isOpaque && picture.texture->GetWidth() > Screen::WIDTH;
 }
 
 bool Canvas::IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch) {

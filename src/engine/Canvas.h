@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,17 @@ public:
 
 private:
     void DrawBatches(const DrawList& list);
-    Texture::Upload& GetUpload(const Texture& texture);
+    /// Gives each texture of the list that is not on the card yet its upload.
+    void UploadNewPictures(const DrawList& list);
+    /// A texture on its way to the card.
+    struct Picture {
+        const Texture* texture;
+        Image pixels;  ///< premultiplied
+        bool isOpaque = false;
+        std::exception_ptr failure;
+    };
+    void Upload(const Picture& picture);
+    static bool IsBackdrop(const Picture& picture);
     static bool IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch);
     void AddMipmaps(SDL_Texture& texture) const;
 

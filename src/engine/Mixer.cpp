@@ -40,7 +40,9 @@ std::shared_ptr<Mixer> Mixer::Open() {
 }
 
 void Mixer::SetPaused(bool pause) {
-    if (!shared.expired()) pause ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (shared.expired()) return;
+    pause ? Mix_Pause(-1) : Mix_Resume(-1);
+    pause ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 Mixer::Mixer() {
@@ -62,28 +64,52 @@ std::unique_ptr<AudioClip::Samples> Mixer::Decode(const std::filesystem::path& f
     std::shared_ptr<Mixer> mixer = Open();
     Mix_Chunk* const chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return nullptr;
-    return std::unique_ptr<AudioClip::Samples>(
-        new AudioClip::Samples{std::move(mixer), {chunk, &Mix_FreeChunk}, float(chunk->alen) / BYTES_PER_SECOND});
+    return std::unique_ptr<AudioClip::Samples>(new AudioClip::Samples{
+        std::move(mixer), {chunk, &Mix_FreeChunk}, {nullptr, &Mix_FreeMusic}, float(chunk->alen) / BYTES_PER_SECOND});
 }
 
-int Mixer::Play(Mix_Chunk& chunk, float volume, bool loop) {
+std::unique_ptr<AudioClip::Samples> Mixer::Stream(const std::filesystem::path& file) {
+    std::shared_ptr<Mixer> mixer = Open();
+    // By what the file holds, as for sounds, not by its name.
+    SDL_RWops* const stream = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Music* const music = stream ? Mix_LoadMUS_RW(stream, true) : nullptr;
+    if (!music) return nullptr;
+    const auto seconds = float(Mix_MusicDuration(music));
+    return std::unique_ptr<AudioClip::Samples>(
+        new AudioClip::Samples{std::move(mixer), {nullptr, &Mix_FreeChunk}, {music, &Mix_FreeMusic}, seconds});
+}
+
+int Mixer::Play(const AudioClip::Samples& samples, float volume, bool loop) {
+    if (samples.music) {
+        Mix_VolumeMusic(ToMixerVolume(volume));
+        if (Mix_PlayMusic(samples.music.get(), loop ? -1 : 0) != 0) return 0;
+        playingMusic = samples.music.get();
+        return musicVoice = ++lastVoice;
+    }
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return 0;
     Mix_Volume(channel, ToMixerVolume(volume));  // first, or a muted sound could be heard for an instant
-    if (Mix_PlayChannel(channel, &chunk, loop ? -1 : 0) < 0) return 0;
+    if (Mix_PlayChannel(channel, samples.chunk.get(), loop ? -1 : 0) < 0) return 0;
     return voices.at(channel) = ++lastVoice;
 }
 
 void Mixer::Stop(int voice) {
+    if (IsMusic(voice)) Mix_HaltMusic();
     if (const int channel = FindChannel(voice); channel >= 0) Mix_HaltChannel(channel);
 }
 
 void Mixer::StopAfter(int voice, float seconds) {
+    if (IsMusic(voice)) {
+        // Played once more from where it is, it ends where the loop would have begun again.
+        const double position = Mix_GetMusicPosition(playingMusic);
+        if (position >= 0) Mix_FadeInMusicPos(playingMusic, 0, 0, position);
+    }
     if (const int channel = FindChannel(voice); channel >= 0)
         Mix_ExpireChannel(channel, std::max(1, int(seconds * 1000)));
 }
 
 void Mixer::SetVolume(int voice, float volume) {
+    if (IsMusic(voice)) Mix_VolumeMusic(ToMixerVolume(volume));
     if (const int channel = FindChannel(voice); channel >= 0) Mix_Volume(channel, ToMixerVolume(volume));
 }
 

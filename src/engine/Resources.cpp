@@ -86,4 +86,9 @@ AudioClipPtr FindAudio(std::string_view name) {
     return file ? AudioClip::FromFile(*file) : nullptr;
 }
 
+AudioClipPtr FindMusic(std::string_view name) {
+    const auto file = FindFile(name, AUDIO_EXTENSIONS);
+    return file ? AudioClip::StreamFile(*file) : nullptr;
+}
+
 }  // namespace nestvale::Resources

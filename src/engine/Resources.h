@@ -31,6 +31,8 @@ std::vector<TexturePtr> LoadTextures(std::string_view folder);
 std::string LoadText(std::string_view name);
 /// Null when there is no such sound, or when it cannot be read.
 std::shared_ptr<AudioClip> FindAudio(std::string_view name);
+/// The same for music, which is streamed (AudioClip::StreamFile).
+std::shared_ptr<AudioClip> FindMusic(std::string_view name);
 
 }  // namespace Resources
 }  // namespace nestvale

@@ -18,6 +18,12 @@ Texture::Texture(Image decoded, std::string encoded, Shrinking shrinking)
     }
 }
 
+Texture::Texture(std::string encoded, int width, int height)
+    : width(width), height(height), shrinking(Shrinking::Smooth), encoded(std::move(encoded)) {
+    if (width <= 0 || height <= 0 || this->encoded.empty())
+        throw std::invalid_argument("A texture needs a size and a file");
+}
+
 TexturePtr Texture::FromFile(const std::filesystem::path& file) {
     std::string bytes = Files::Read(file);
     try {
@@ -36,6 +42,10 @@ TexturePtr Texture::FromImage(Image image, Shrinking shrinking) {
     return std::make_shared<Texture>(std::move(image), std::string(), shrinking);
 }
 
+TexturePtr Texture::Deferred(std::string bytes, int width, int height) {
+    return std::make_shared<Texture>(std::move(bytes), width, height);
+}
+
 const TexturePtr& Texture::White() {
     static const TexturePtr white = FromImage(Image::Filled(1, 1, Color::WHITE), Shrinking::Plain);
     return white;
@@ -43,7 +53,11 @@ const TexturePtr& Texture::White() {
 
 Image Texture::TakePixels() const {
     if (encoded.empty()) return image;
-    return image.pixels.empty() ? Image::Decode(encoded) : std::exchange(image, {});
+    if (!image.pixels.empty()) return std::exchange(image, {});
+    Image decoded = Image::Decode(encoded);
+    if (decoded.width != width || decoded.height != height)
+        throw std::runtime_error("The picture has changed its size");
+    return decoded;
 }
 
 }  // namespace nestvale

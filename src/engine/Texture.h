@@ -23,10 +23,14 @@ public:
     static TexturePtr FromFile(const std::filesystem::path& file);
     static TexturePtr FromBytes(std::string bytes);
     static TexturePtr FromImage(Image image, Shrinking shrinking = Shrinking::Smooth);
+    /// A PNG or JPEG file of that size, decoded only when it is first drawn: together with the other new pictures of
+    /// that frame, on several threads. A file that cannot be read, or has another size, is logged and not drawn.
+    static TexturePtr Deferred(std::string bytes, int width, int height);
     /// One white pixel, for plain shapes.
     static const TexturePtr& White();
 
     Texture(Image image, std::string encoded, Shrinking shrinking);
+    Texture(std::string encoded, int width, int height);
 
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
@@ -36,6 +40,7 @@ private:
     friend class Canvas;
     struct Upload;
 
+    /// Not for two threads at once, but for two textures on two threads. Throws when the file cannot be read.
     Image TakePixels() const;
 
     int width;

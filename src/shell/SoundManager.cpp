@@ -18,15 +18,15 @@ constexpr const char* musicFormat = ".wav";
 constexpr const char* preloadSounds[] = {"bgBirdSound", "chktz",        "clean",         "Click",
                                          "Coin",        "CreepySounds", "frightenSound", "eggHatchSound"};
 
-AudioClipPtr BuiltInClip(AudioClipPtr& cached, const std::string& resource) {
-    if (!cached) cached = Resources::FindAudio(resource);
+AudioClipPtr BuiltInClip(AudioClipPtr& cached, const std::string& resource, bool isMusic = false) {
+    if (!cached) cached = isMusic ? Resources::FindMusic(resource) : Resources::FindAudio(resource);
     return cached;
 }
 
 /// Null when the pack has no such file, whatever an earlier pack left in the cache.
-AudioClipPtr PackClip(AudioClipPtr& cached, const std::string& file) {
+AudioClipPtr PackClip(AudioClipPtr& cached, const std::string& file, bool isMusic = false) {
     if (!std::filesystem::exists(file)) return nullptr;
-    if (!cached) cached = AudioClip::FromFile(file);
+    if (!cached) cached = isMusic ? AudioClip::StreamFile(file) : AudioClip::FromFile(file);
     return cached;
 }
 
@@ -40,7 +40,7 @@ Ref<AudioSource> FindIdleSource(const std::map<std::string, Ref<AudioSource>>& s
 }  // namespace
 
 bool SoundManager::playMusic(const std::string& musicName, const Ref<AudioSource>& source) {
-    const AudioClipPtr clip = BuiltInClip(musicMap[musicName], getMusicFilePath(musicName));
+    const AudioClipPtr clip = BuiltInClip(musicMap[musicName], getMusicFilePath(musicName), true);
     if (!clip) return false;
     if (currentMusic) currentMusic->SetClip(nullptr);
     if (!source) return false;
@@ -122,7 +122,7 @@ void SoundManager::PlayBgSound(const std::string& soundName) {
 }
 
 bool SoundManager::LoadBgMusic(const std::string& bgId, const std::string& path, const Ref<AudioSource>& audioSource) {
-    if (!PackClip(musicMap[bgId], path + "/music" + musicFormat)) return false;
+    if (!PackClip(musicMap[bgId], path + "/music" + musicFormat, true)) return false;
     playMusic(bgId, audioSource);
     return true;
 }

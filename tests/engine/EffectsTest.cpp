@@ -20,20 +20,26 @@ TEST_F(EffectsTest, ASourcePlaysForTheLengthOfItsClip) {
     Files::WriteAtomically(GetPath() / "call.mp3", MakeWav());
     Files::WriteAtomically(GetPath() / "broken.wav", "RIFF");
     EXPECT_FALSE(AudioClip::FromFile(GetPath() / "broken.wav"));
+    EXPECT_FALSE(AudioClip::StreamFile(GetPath() / "broken.wav"));
 
-    const Ref<AudioSource> source = GameObject::Create()->AddComponent<AudioSource>();
-    source->Play();
-    EXPECT_FALSE(source->IsPlaying());
-    source->SetClip(AudioClip::FromFile(GetPath() / "call.mp3"));
-    source->SetMute(true);
-    source->Play();
-    source->SetLoop(true);
-    RunFor(2.5f);
-    source->SetLoop(false);
-    RunFor(0.3f);
-    EXPECT_TRUE(source->IsPlaying());
-    RunFor(0.3f);
-    EXPECT_FALSE(source->IsPlaying());
+    for (const auto read : {&AudioClip::FromFile, &AudioClip::StreamFile}) {
+        const Ref<AudioSource> source = GameObject::Create()->AddComponent<AudioSource>();
+        source->Play();
+        EXPECT_FALSE(source->IsPlaying());
+        source->SetClip(read(GetPath() / "call.mp3"));
+        ASSERT_TRUE(source->GetClip());
+        EXPECT_FLOAT_EQ(source->GetClip()->GetLength(), 1);
+        source->SetMute(true);
+        source->Play();
+        source->SetLoop(true);
+        RunFor(2.5f);
+        source->SetLoop(false);
+        RunFor(0.3f);
+        EXPECT_TRUE(source->IsPlaying());
+        RunFor(0.3f);
+        EXPECT_FALSE(source->IsPlaying());
+        source->GetObject().Destroy();
+    }
 }
 
 TEST_F(EffectsTest, ParticlesOutliveTheirEmission) {

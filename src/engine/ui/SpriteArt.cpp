@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/DrawList.h"
+#include "engine/Files.h"
 #include "engine/Guard.h"
 
 namespace nestvale::ui {
@@ -47,13 +48,15 @@ std::shared_ptr<SpriteArt> SpriteArt::Open(const std::filesystem::path& file) {
     if (!pixels) return nullptr;
     auto art = std::make_shared<SpriteArt>();
     art->file = file;
+    art->pixels = *pixels;
     art->size = *pixels / PIXELS_PER_UNIT;
     return art;
 }
 
 void SpriteArt::Draw(DrawList& list, const Rect& target, Color color) const {
     if (target.IsEmpty()) return;
-    if (!texture && !Guard("Loading a sprite", [this] { texture = Texture::FromFile(file); })) {
+    const auto read = [this] { texture = Texture::Deferred(Files::Read(file), int(pixels.x), int(pixels.y)); };
+    if (!texture && !Guard("Loading a sprite", read)) {
         texture = Texture::FromImage(Image::Filled(1, 1, Color::CLEAR));
     }
     if (!IsSliced())

@@ -14,7 +14,8 @@ class DrawList;
 
 namespace nestvale::ui {
 
-/// The drawing behind a sprite name. Its pixels are read when it is first drawn.
+/// The drawing behind a sprite name. Its file is read when it is first drawn, and decoded with the other new pictures
+/// of that frame.
 class SpriteArt {
 public:
     static constexpr float PIXELS_PER_UNIT = 3;
@@ -39,6 +40,7 @@ private:
     float GetBorderScale(Vec2 target) const;
 
     std::filesystem::path file;
+    Vec2 pixels{0, 0};
     mutable TexturePtr texture;
 };
 
