@@ -33,6 +33,7 @@ namespace {
 using backend::Id;
 
 constexpr int LOW_LEVEL = 2, HIGH_LEVEL = 40;
+constexpr Id BUDGIE = 11, LOVEBIRD = 21, MACAW = 41, OWL = 61, PRODUCER = 361, LANTERN = 381, SUNFLOWERS = 502;
 /// Each round's, in the normal runs.
 constexpr int ACTIONS = 2500;
 /// After so many actions the player must find the way back to the aviary.
@@ -113,9 +114,17 @@ private:
         Deed deed;
     };
 
+    /// The rich player has birds of every stage, two cages and a stocked inventory.
     void Equip(Id me) {
+        using backend::Gender, backend::Place, backend::Stage;
         if (GetParam().level < HIGH_LEVEL) return;
-        server.AddCage(me);
+        const Id second = server.AddCage(me);
+        server.AddBird(me, BUDGIE, Gender::Male, Stage::Adult, Place::Cage, second);
+        server.AddBird(me, BUDGIE, Gender::Female, Stage::Adult, Place::Cage, second);
+        server.AddBird(me, LOVEBIRD, Gender::Female, Stage::Egg);
+        server.AddBird(me, OWL, Gender::Male, Stage::Teen);
+        server.AddBird(me, MACAW, Gender::Male, Stage::Adult, Place::Inventory);
+        for (const Id item : {SUNFLOWERS, PRODUCER, LANTERN}) server.AddItem(me, item, Place::Inventory);
         server.EditPlayer(me, [](backend::Player& player) {
             player.coins = 200000;
             player.feathers = 2000;
@@ -170,10 +179,6 @@ private:
     float Between(float low, float high) { return std::uniform_real_distribution(low, high)(random); }
     bool OneIn(int chances) { return Between(0, chances - 1) == 0; }
     Vec2 AnyPoint() { return {Between(0.0f, Screen::BOUNDS.Size().x - 1), Between(0.0f, Screen::BOUNDS.Size().y - 1)}; }
-    template <typename T>
-    const T& AnyOf(const std::vector<T>& list) {
-        return list.at(Between(0, static_cast<int>(list.size()) - 1));
-    }
 
     /// The point at which a finger reaches one of them, drawn at random; none when none can be reached.
     template <typename T>
@@ -303,7 +308,7 @@ private:
         std::string name;
         const auto point = ReachAny(FindTouchable<ui::TextInput>(), &name);
         if (!point) return PressBack();
-        const std::string& text = AnyOf(std::vector(std::begin(TEXTS), std::end(TEXTS)));
+        const std::string& text = TEXTS[Between(0, static_cast<int>(std::size(TEXTS)) - 1)];
         deed = fmt::format("type \"{}\" into {}", text, name);
         Window().Tap(*point);
         if (ui::TextInput::GetFocused()) {

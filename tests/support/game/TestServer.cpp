@@ -129,7 +129,8 @@ std::int64_t TestServer::DrawDelay(const backend::Exchange& exchange) const {
     // Per mille of the requests: a few frames for many, seconds (but less than a request's time-out) for some.
     constexpr std::uint64_t SHORT_SHARE = 150, LONG_SHARE = 30;
     constexpr std::int64_t SHORT_MILLISECONDS = 20, SHORT_SPREAD = 400, LONG_MILLISECONDS = 1000, LONG_SPREAD = 5000;
-    if (!delaySeed) return 0;
+    // The game waits for a probe of the network on its main thread, which stops the clock that would end the delay.
+    if (!delaySeed || exchange.path.ends_with("generate_204")) return 0;
     const std::uint64_t digest = Digest(Digest(*delaySeed, exchange.address), exchange.body);
     const std::uint64_t share = digest % 1000, spread = digest / 1000;
     if (share < SHORT_SHARE) return SHORT_MILLISECONDS + static_cast<std::int64_t>(spread % SHORT_SPREAD);
