@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <random>
 
 #include <fmt/format.h>
@@ -15,11 +16,14 @@
 #include "data/CageData.h"
 #include "data/DataManager.h"
 #include "engine/Device.h"
+#include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Widgets.h"
+#include "rules/BreedManager.h"
 #include "rules/InventoryManager.h"
 #include "rules/WhishListManager.h"
+#include "screens/social/Chat.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/Dialog.h"
 #include "shell/dialog/Loading.h"
@@ -34,13 +38,18 @@ using backend::Id;
 
 constexpr int LOW_LEVEL = 2, HIGH_LEVEL = 40;
 constexpr Id BUDGIE = 11, LOVEBIRD = 21, MACAW = 41, OWL = 61, PRODUCER = 361, LANTERN = 381, SUNFLOWERS = 502;
-/// Each round's, in the normal runs.
-constexpr int ACTIONS = 2500;
+/// Each round's, in the normal runs: 3,000 in all, which take the address sanitizer's build about five minutes one
+/// after another. NESTVALE_RANDOM_ACTIONS=16667 plays 100,000.
+constexpr int ACTIONS = 500;
 /// After so many actions the player must find the way back to the aviary.
 constexpr int WAY_HOME_EVERY = 50;
 /// Presses of the back key or of a dialog's way out.
 constexpr int MOST_STEPS_HOME = 12;
 constexpr float LONGEST_LOADING_SECONDS = 90;
+constexpr std::size_t RECENT_DEEDS = 30;
+constexpr const char* SHOP = "Shop Button";
+/// What brings the hidden HUD back: the ends of an advertisement, of the full screen and of the breeding animation.
+constexpr const char* HUD_RESTORERS[] = {"Close Ad", "Close Video", "Full Screen Btn", "Skip Breeding Button"};
 
 struct Round {
     int level;
@@ -97,6 +106,8 @@ protected:
         for (int action = 0; action < actions && !HasFailure(); ++action) {
             index = action;
             Attempt([&] { PlayOne(); });
+            recent.push_back(deed);
+            if (recent.size() > RECENT_DEEDS) recent.pop_front();
             if (!HasFailure() && (action + 1) % WAY_HOME_EVERY == 0) Attempt([&] { GoHome(); });
         }
         if (!HasFailure()) {
@@ -151,10 +162,10 @@ private:
     void ReportRepeat() {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
         ADD_FAILURE() << fmt::format(
-            "Seed {} at level {} failed at action {} ({}). Repeat it with NESTVALE_RANDOM_SEED={} "
+            "Seed {} at level {} failed at action {} ({}), after: {}. Repeat it with NESTVALE_RANDOM_SEED={} "
             "NESTVALE_RANDOM_ACTIONS={} --gtest_filter='{}.{}'",
-            GetParam().seed, GetParam().level, index, deed, GetParam().seed, index + 1, test.test_suite_name(),
-            test.name());
+            GetParam().seed, GetParam().level, index, deed, fmt::join(recent, "; "), GetParam().seed, index + 1,
+            test.test_suite_name(), test.name());
     }
 
     void PlayOne() {
@@ -178,6 +189,7 @@ private:
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
     float Between(float low, float high) { return std::uniform_real_distribution(low, high)(random); }
     bool OneIn(int chances) { return Between(0, chances - 1) == 0; }
+    Key AnyKey() { return static_cast<Key>(Between(static_cast<int>(Key::Enter), static_cast<int>(Key::Paste))); }
     Vec2 AnyPoint() { return {Between(0.0f, Screen::BOUNDS.Size().x - 1), Between(0.0f, Screen::BOUNDS.Size().y - 1)}; }
 
     /// The point at which a finger reaches one of them, drawn at random; none when none can be reached.
@@ -317,7 +329,7 @@ private:
                 Window().PressKey(Key::Backspace);
             }
             Window().Type(text);
-            if (OneIn(2)) Window().PressKey(Key::Enter);
+            for (int presses = Between(0, 3); presses > 0; --presses) Window().PressKey(AnyKey(), OneIn(3));
         }
         Settle();
     }
@@ -338,18 +350,26 @@ private:
     void MinimizeBriefly() {
         const float seconds = Between(1.0f, 25.0f);
         deed = fmt::format("minimise for {:.0f} s", seconds);
-        MinimizeFor(Seconds(seconds));
+        Minimize(Seconds(seconds));
     }
 
     void MinimizeLong() {
         const float seconds = OneIn(2) ? Between(31.0f, 120.0f) : Between(120.0f, 8 * 3600.0f);
         deed = fmt::format("minimise for {:.0f} s", seconds);
-        MinimizeFor(Seconds(seconds));
+        Minimize(Seconds(seconds));
+    }
+
+    /// A minimised game draws no frames, so its clock leaps at once past the time-outs of the exchanges in flight. The
+    /// server's delays are shorter than those, and end first.
+    void Minimize(Seconds away) {
+        WaitUntil([this] { return !server.IsHolding(); });
+        MinimizeFor(away);
     }
 
     void Restart() {
         const float seconds = OneIn(3) ? 0 : Between(1.0f, 10 * 3600.0f);
         deed = fmt::format("restart after {:.0f} s", seconds);
+        if (OneIn(2)) WaitUntil([this] { return !server.IsHolding(); });  // else what is in flight is lost
         Reopen(Seconds(seconds));
     }
 
@@ -368,28 +388,56 @@ private:
             Settle();
             const std::vector<std::string> before = OpenDialogs();
             if (before.empty()) {
+                if (!CanTap(SHOP)) {
+                    if (TapAnyOf(HUD_RESTORERS)) continue;
+                    // The chat covers the end of the full screen; the back key closes it.
+                    GameScene::instance->chatScript->isOpen ? GameDriver::PressBack() : Wait(1);
+                    continue;
+                }
                 if (Global::currentViewMode != Global::viewModeFriend) return;
-                Tap("Shop Button");  // at a friend's it leads home
+                Tap(SHOP);  // at a friend's it leads home
                 continue;
             }
             GameDriver::PressBack();
             Wait(0.5f);
             if (OpenDialogs() == before && !TapAWayOut()) Wait(1);
         }
-        throw std::runtime_error(fmt::format("No way leads back to the aviary from {}", OpenDialogs()));
+        SaveFailureFrame();
+        throw std::runtime_error(
+            fmt::format("No way leads back to the aviary from {}{}: {}; tool {}, courtship {}, {}, breeding {}",
+                        OpenDialogs(), Global::currentViewMode == Global::viewModeFriend ? " at a friend's" : "",
+                        Target(SHOP).WhyUnreachable(), static_cast<int>(GameScene::gameMode), IsVisible("Courtship"),
+                        CanTap(HUD_RESTORERS[3]) ? "skip reachable" : Target(HUD_RESTORERS[3]).WhyUnreachable(),
+                        BreedManager::GetInstance().isBreeding));
+    }
+
+    void SaveFailureFrame() {
+        const std::filesystem::path folder = Resources::GetShareFolder().parent_path().parent_path() / "screens";
+        std::filesystem::create_directories(folder);
+        Window().host.CaptureFrame().SavePng(
+            folder / fmt::format("failure-random-{}-{}.png", GetParam().level, GetParam().seed));
     }
 
     bool TapAWayOut() {
         const Ref<GameObject> top = TopDialog();
         if (!top) return false;
         for (const char* name : WAYS_OUT) {
-            const Target way(top, name);
-            if (!CanTap(way)) continue;
-            Window().Tap(*way.FindTouchPoint());
-            Settle();
-            return true;
+            if (TapIfReachable({top, name})) return true;
         }
         return false;
+    }
+
+    template <std::size_t N>
+    bool TapAnyOf(const char* const (&names)[N]) {
+        return std::ranges::any_of(names, [this](const char* name) { return TapIfReachable(name); });
+    }
+
+    bool TapIfReachable(const Target& target) {
+        const auto point = target.FindTouchPoint();
+        if (!point) return false;
+        Window().Tap(*point);
+        Settle();
+        return true;
     }
 
     // The reckoning
@@ -474,6 +522,8 @@ private:
     }
 
     std::mt19937 random;
+    /// What the player did last, oldest first.
+    std::deque<std::string> recent;
     int index = 0;
     std::string deed = "start";
 };
