@@ -86,6 +86,12 @@ std::uint64_t CountActivities() {
     return state.activitiesBegun;
 }
 
+int CountOpenActivities() {
+    State& state = GetState();
+    const std::lock_guard lock(state.mutex);
+    return state.activities;
+}
+
 bool WaitUntilIdle(std::chrono::milliseconds limit) {
     State& state = GetState();
     std::unique_lock lock(state.mutex);

@@ -22,6 +22,8 @@ using Activity = std::shared_ptr<void>;
 Activity BeginActivity();
 /// How many have begun since the program started.
 std::uint64_t CountActivities();
+/// How many are held now.
+int CountOpenActivities();
 
 /// Waits, in real time, until no Activity is left, those of dropped clients included. False when `limit` ran out first.
 bool WaitUntilIdle(std::chrono::milliseconds limit);

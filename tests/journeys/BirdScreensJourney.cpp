@@ -339,6 +339,15 @@ TEST_F(BirdScreens, ASlotThatUnlocksWhileTheGridIsOpenAsksForTheRealPrice) {
     EXPECT_TRUE(Shows("500 coins"));
 }
 
+TEST_F(BirdScreens, ACageAboveThePlayersLevelIsANoticeAndNoError) {
+    StartWithoutBirds(5);
+    Tap("Cage View Button");
+    Tap("Cages Dialog/Cage 3");
+    EXPECT_TRUE(Shows("level 8"));
+    Tap(ALERT_OK);
+    EXPECT_THAT(OpenDialogs(), ElementsAre(LayoutManager::CAGES_DIALOG));
+}
+
 TEST_F(BirdScreens, AFeatherCageAsksForFeathers) {
     StartWithoutBirds(30, [&](Id me) {
         for (int cage = 0; cage < 4; ++cage) server.AddCage(me);

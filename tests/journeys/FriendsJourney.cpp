@@ -164,10 +164,7 @@ TEST_F(Friends, AGiftIsPutWaitsAndIsClaimedEarlyForAFeather) {
         OpenGiftBox(game);
         EXPECT_FALSE(game.IsVisible("Gift Row/Claim"));
         EXPECT_EQ(game.Text("Gift Row/Sender"), "[ff0000]Wren");
-        {
-            const ExpectedErrors okDialogMark("=error=");
-            game.Tap("Gift Row/Message");
-        }
+        game.Tap("Gift Row/Message");
         EXPECT_TRUE(game.Shows("For you & yours"));
         game.Tap("Alert Dialog/Ok");
         game.Tap("Gift Row/Speed Up");

@@ -133,7 +133,6 @@ TEST_F(StartUp, ALinkedAccountIsRestoredWithoutAsking) {
 }
 
 TEST_F(StartUp, AnOutdatedGameStopsAtTheUpdateDialog) {
-    const ExpectedErrors okDialog("=error=");
     std::string opened;
     Device::SetUrlOpener([&](const std::string& url) { return !(opened = url).empty(); });
     server.EditAnswer("get_user_info", [](Json& answer) {

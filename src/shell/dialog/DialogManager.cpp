@@ -57,7 +57,6 @@ void DialogManager::ShowOkDialog(const std::string& title, const std::string& de
                          .onDialogClose = std::move(onHide)});
     }
     alertDialog->modalDialog = true;
-    Log::Error("============error==========");
 }
 
 void DialogManager::HideAlertDialog() {
@@ -72,12 +71,16 @@ void DialogManager::ShowFailureAlert() {
                      .cancelBtnClick = Bind(&GlobalScene::RestartGame)});
 }
 
+// Of the dialogs with one button, only these two tell of a failure.
+
 void DialogManager::ShowFailureDialog(Action onHide) {
+    Log::Error("============error==========");
     ShowOkDialog("", StringsConstants::JSON_ERROR, StringsConstants::quit, Bind(&GlobalScene::QuitGame),
                  std::move(onHide));
 }
 
 void DialogManager::ShowNoNetworkDialog() {
+    Log::Error("============error==========");
     ShowOkDialog("", StringsConstants::NO_NETWORK, StringsConstants::quit, Bind(&GlobalScene::QuitGame));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/ranges.h>
 
@@ -293,10 +294,20 @@ void GameDriver::WaitForNetwork() {
             if (HttpClientManager* const client = HttpClientManager::FindInstance()) {
                 client->GetRequestRunnable().SetMaxDownloadingTasksInParallel(3);
             }
-            HttpClientManager::WaitForNetwork(20ms);
+            WaitForAllButTheHeld();
             return;
         }
         if (std::chrono::steady_clock::now() > deadline) Fail("The network does not come to rest");
+    }
+}
+
+void GameDriver::WaitForAllButTheHeld() {
+    // Those that wait in the client's queue behind the held ones never come; the limit lets the frame go on without
+    // them.
+    constexpr auto LIMIT = 20ms;
+    const auto deadline = std::chrono::steady_clock::now() + LIMIT;
+    while (NetworkThreads::CountOpenActivities() > CountHeldAnswers() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100us);
     }
 }
 

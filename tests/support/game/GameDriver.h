@@ -114,11 +114,15 @@ public:
 protected:
     /// While true, frames go on without the answers that are due.
     virtual bool IsServerHolding() const { return false; }
+    /// How many answers the server holds back now.
+    virtual int CountHeldAnswers() const { return 0; }
     /// Ends the program at once, without a last word to the server.
     void Kill();
 
 private:
     void WaitForNetwork();
+    /// Until every exchange in flight is one that the server holds back.
+    void WaitForAllButTheHeld();
     void Expect(const Condition& condition, float longestSeconds, const std::function<std::string()>& complaint);
     [[noreturn]] void Fail(const std::string& reason);
     Image SaveFrame(const std::string& name);

@@ -36,6 +36,7 @@ public:
 
 private:
     bool IsServerHolding() const override { return server.IsHolding(); }
+    int CountHeldAnswers() const override { return server.CountHeld(); }
 };
 
 }  // namespace nestvale::test

@@ -14,6 +14,14 @@ constexpr const char* SALT = "test salt";
 constexpr backend::Id GIFT_BOX = 419;
 constexpr backend::Seconds DAY = 24 * 60 * 60;
 
+/// FNV-1a: the same on every run, unlike std::hash.
+std::uint64_t Digest(std::uint64_t seed, std::string_view bytes) {
+    constexpr std::uint64_t PRIME = 1'099'511'628'211;
+    std::uint64_t digest = 14'695'981'039'346'656'037U ^ seed;
+    for (const char byte : bytes) digest = (digest ^ static_cast<unsigned char>(byte)) * PRIME;
+    return digest;
+}
+
 bool Matches(const backend::Exchange& exchange, const std::string& command) {
     return exchange.command.empty() ? exchange.path.ends_with(command) : exchange.command == command;
 }
@@ -37,6 +45,7 @@ TestServer::TestServer(std::shared_ptr<ManualClock> clock)
 TestServer::~TestServer() {
     const std::lock_guard lock(mutex);
     heldCommands.clear();
+    isStopping = true;
     released.notify_all();
 }
 
@@ -109,12 +118,41 @@ void TestServer::Behave(const std::string& command) {
     released.notify_all();
 }
 
+void TestServer::DelayAnswers(std::optional<std::uint32_t> seed) {
+    const std::lock_guard lock(mutex);
+    delaySeed = seed;
+    if (!seed) delayedUntil.clear();
+    released.notify_all();
+}
+
+std::int64_t TestServer::DrawDelay(const backend::Exchange& exchange) const {
+    // Per mille of the requests: a few frames for many, seconds (but less than a request's time-out) for some.
+    constexpr std::uint64_t SHORT_SHARE = 150, LONG_SHARE = 30;
+    constexpr std::int64_t SHORT_MILLISECONDS = 20, SHORT_SPREAD = 400, LONG_MILLISECONDS = 1000, LONG_SPREAD = 5000;
+    // The game waits for a probe of the network on its main thread, which stops the clock that would end the delay.
+    if (!delaySeed || exchange.path.ends_with("generate_204")) return 0;
+    const std::uint64_t digest = Digest(Digest(*delaySeed, exchange.address), exchange.body);
+    const std::uint64_t share = digest % 1000, spread = digest / 1000;
+    if (share < SHORT_SHARE) return SHORT_MILLISECONDS + static_cast<std::int64_t>(spread % SHORT_SPREAD);
+    if (share < SHORT_SHARE + LONG_SHARE) return LONG_MILLISECONDS + static_cast<std::int64_t>(spread % LONG_SPREAD);
+    return 0;
+}
+
 bool TestServer::IsHolding() const {
     const std::lock_guard lock(mutex);
     return std::ranges::any_of(waiting, [this](const backend::Exchange* exchange) { return IsHeld(*exchange); });
 }
 
+int TestServer::CountHeld() const {
+    const std::lock_guard lock(mutex);
+    return static_cast<int>(
+        std::ranges::count_if(waiting, [this](const backend::Exchange* exchange) { return IsHeld(*exchange); }));
+}
+
 bool TestServer::IsHeld(const backend::Exchange& exchange) const {
+    if (isStopping) return false;
+    const auto delayed = delayedUntil.find(&exchange);
+    if (delayed != delayedUntil.end() && delayed->second > clock->UtcMilliseconds()) return true;
     return std::ranges::any_of(heldCommands, [&](const std::string& command) { return Matches(exchange, command); });
 }
 
@@ -128,9 +166,13 @@ void TestServer::RunHook(const std::map<std::string, backend::ExchangeHook>& hoo
 void TestServer::NoteAndHold(const backend::Exchange& exchange) {
     std::unique_lock lock(mutex);
     exchanges.push_back(exchange);
+    if (const std::int64_t delay = DrawDelay(exchange)) delayedUntil[&exchange] = clock->UtcMilliseconds() + delay;
     waiting.insert(&exchange);
-    released.wait(lock, [&] { return !IsHeld(exchange); });
+    // A delay ends with the clock, which nobody signals.
+    while (!released.wait_for(lock, std::chrono::milliseconds(1), [&] { return !IsHeld(exchange); })) {
+    }
     waiting.erase(&exchange);
+    delayedUntil.erase(&exchange);
 }
 
 }  // namespace nestvale::test

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ protected:
     std::map<std::string, backend::ExchangeHook> beforeHooks, afterHooks;
     std::set<std::string> heldCommands;
     std::set<const backend::Exchange*> waiting;
+    /// Of the delayed exchanges, when their answers go out: milliseconds on the clock.
+    std::map<const backend::Exchange*, std::int64_t> delayedUntil;
+    std::optional<std::uint32_t> delaySeed;
+    bool isStopping = false;
 };
 
 /// The real local server on the test's clock and a fixed seed. It notes every exchange, and can be made to misbehave.
@@ -56,7 +61,13 @@ public:
     void HoldAnswer(const std::string& command);
     /// Ends all three for that command.
     void Behave(const std::string& command);
+    /// From now on some answers, commands and files alike, wait a while on the clock before they go out, so that
+    /// later ones overtake them. Which ones and how long follows from the seed and the request, so that a run repeats.
+    /// Frames go on meanwhile. Without a seed, every answer goes out at once again.
+    void DelayAnswers(std::optional<std::uint32_t> seed);
     bool IsHolding() const;
+    /// How many answers wait now, held or delayed.
+    int CountHeld() const;
 
 private:
     // These have one handler each, which is this class's.
@@ -66,6 +77,8 @@ private:
     void RunHook(const std::map<std::string, backend::ExchangeHook>& hooks, backend::Exchange& exchange) const;
     void NoteAndHold(const backend::Exchange& exchange);
     bool IsHeld(const backend::Exchange& exchange) const;
+    /// Milliseconds; 0 for most requests.
+    std::int64_t DrawDelay(const backend::Exchange& exchange) const;
 
     const std::shared_ptr<ManualClock> clock;
 };
