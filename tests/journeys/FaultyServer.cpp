@@ -172,7 +172,8 @@ void FaultyServer::Arm(const PlayerAction& action, const Strike& strike) {
 }
 
 void FaultyServer::ExpectWayOn(bool mayAlert) {
-    if (IsOpen(LayoutManager::ALERT_DIALOG)) {
+    wasAlerted = IsOpen(LayoutManager::ALERT_DIALOG);
+    if (wasAlerted) {
         EXPECT_TRUE(mayAlert || !IsVisible(CANCEL)) << Texts("Alert Dialog").front();
         Reach(OK);
         return;

@@ -67,6 +67,8 @@ protected:
     Wealth Play(const PlayerAction& action, const Strike& strike, bool mayAlert);
     /// The first answer to the command in the last Play, as the server gave it.
     const std::string& LastAnswer() const { return *answer; }
+    /// Whether the last Play ended at an alert.
+    bool WasAlerted() const { return wasAlerted; }
 
 private:
     void Equip(const PlayerAction& action, backend::Id me);
@@ -77,6 +79,7 @@ private:
     Wealth ServerWealth();
 
     backend::Id me = 0;
+    bool wasAlerted = false;
     std::shared_ptr<std::atomic<bool>> hasStruck;
     std::shared_ptr<std::string> answer;
 };

@@ -1,6 +1,7 @@
 // What a player does to make the game send each of its commands.
 
 #include <filesystem>
+#include <set>
 
 #include "FaultyServer.h"
 #include "data/DataManager.h"
@@ -97,6 +98,19 @@ void InstallOnVisit(Game&, Id) {
     const auto phone = std::make_shared<Phone>();
     Packages::Use(phone);
     Device::SetUrlOpener([phone](const std::string& url) { return phone->hasPuddleHop = url.ends_with("puddle-hop"); });
+}
+
+/// Early Birds, the club that anyone may join, has room for 25, and a test may send many players to it.
+void MakeRoomInTheOpenClub(Game& game, Id) {
+    constexpr Id MAPLE = 1;  // a computer neighbour, and a member
+    const Id club = game.server.ReadPlayer(MAPLE).clubId;
+    std::set<Id> humans;
+    for (const backend::Member& member : game.server.ReadClub(club).members) {
+        if (!game.server.ReadPlayer(member.id).isComputer) humans.insert(member.id);
+    }
+    game.server.EditClub(club, [&](backend::Club& record) {
+        std::erase_if(record.members, [&](const backend::Member& member) { return humans.contains(member.id); });
+    });
 }
 
 void FoundAClub(Game& game) {
@@ -332,12 +346,13 @@ const PlayerAction ACTIONS[] = {
          game.Type("Form/Description Text", "Quiet, please");
          game.Tap("Form/Save");
      }},
-    {"join_clan", &AskToJoin},
+    {"join_clan", &AskToJoin, false, &MakeRoomInTheOpenClub},
     {"leave_clan",
      [](Game& game) {
          JoinClub(game, "Early Birds");
          game.TapAll({"Club Button", "Club Page/Leave", OK});
-     }},
+     },
+     false, &MakeRoomInTheOpenClub},
     {"set_role_in_clan",
      [](Game& game) {
          FoundAClubWithRobin(game);
@@ -357,12 +372,13 @@ const PlayerAction ACTIONS[] = {
      [](Game& game) {
          game.TapAll({"Club Button", "Inbox Tab", "Invitation/Reject", OK});
      }},
-    {"send_message", &ChatInTheClub},
+    {"send_message", &ChatInTheClub, false, &MakeRoomInTheOpenClub},
     {"pull_message",
      [](Game& game) {
          AskToJoin(game);
          WaitForPoll(game);
-     }},
+     },
+     false, &MakeRoomInTheOpenClub},
     {"add_clan_exp",
      [](Game& game) {
          JoinClub(game, "Early Birds");
@@ -376,7 +392,7 @@ const PlayerAction ACTIONS[] = {
          }
          game.FinishTheEgg();
      },
-     true},
+     true, &MakeRoomInTheOpenClub},
 
     // Settings, support and accounts
     {"send_mail",

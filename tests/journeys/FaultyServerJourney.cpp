@@ -1,5 +1,11 @@
 // Each action of the player against each way in which the server can fail it after it has applied the command.
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "FaultyServer.h"
@@ -65,6 +71,127 @@ TEST_P(EachFault, TheGameGoesOnOrAlertsAndNothingIsPaidTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EachFault, testing::ValuesIn(PlayerActions()),
+                         [](const auto& row) { return std::string(row.param.command); });
+
+/// The commands whose answers the game reads most of, damaged key by key.
+const std::set<std::string_view> KEYED = {
+    "buy_item",
+    "buy_theme",
+    "set_theme",
+    "buy_parrot",
+    "sell_parrot",
+    "add_cage",
+    "get_cage_info",
+    "change_cage_order",
+    "set_inventory_flag",
+    "breeding_new",
+    "open_easter_gift",
+    "get_cross_breeded_parrots",
+    "get_random_users",
+    "add_neighbor",
+    "join_clan",
+    "add_clan",
+    "pull_message",
+    "connect_fb",
+    "get_user_info",
+    "get_resources_spine1",
+    "get_inventory_items",
+    "get_user_wishlist",
+    "get_all_ads",
+};
+/// Keys beyond these are not damaged, and by default only a few of them are, chosen by the seed.
+constexpr std::size_t MOST_KEYS = 80, DAMAGES_PER_RUN = 6;
+constexpr unsigned DEFAULT_SEED = 1;
+
+/// Where each key of the answer is, depth first. Of a list, only the first entry is looked into.
+void CollectKeys(const Json& value, const Json::json_pointer& at, std::vector<Json::json_pointer>& keys) {
+    if (keys.size() >= MOST_KEYS) return;
+    if (value.is_array() && !value.empty()) return CollectKeys(value.front(), at / 0, keys);
+    if (!value.is_object()) return;
+    for (const auto& [key, part] : value.items()) {
+        if (at.empty() && key == "events") continue;  // see MistypeAnswer
+        keys.push_back(at / key);
+        CollectKeys(part, at / key, keys);
+    }
+}
+
+struct Damage {
+    Json::json_pointer key;
+    bool isLeftOut;
+};
+
+std::string Describe(const Damage& damage) {
+    return (damage.isLeftOut ? "without " : "mistyped ") + damage.key.to_string();
+}
+
+void Inflict(const Damage& damage, Exchange& exchange) {
+    Json answer = Json::parse(exchange.answer);
+    if (!answer.contains(damage.key)) return;
+    if (damage.isLeftOut) {
+        Json& parent = answer.at(damage.key.parent_pointer());
+        parent.erase(damage.key.back());
+    } else {
+        Json& value = answer.at(damage.key);
+        value = value.is_string() ? Json::array() : Json("many");
+    }
+    exchange.answer = answer.dump();
+}
+
+/// All of them with NESTVALE_FAULT_KEYS=all; otherwise a few, drawn with NESTVALE_FAULT_SEED.
+std::vector<Damage> ChooseDamages(const std::vector<Json::json_pointer>& keys, unsigned seed) {
+    std::vector<Damage> damages;
+    for (const auto& key : keys) {
+        for (const bool isLeftOut : {true, false}) damages.push_back({key, isLeftOut});
+    }
+    const char* all = std::getenv("NESTVALE_FAULT_KEYS");
+    if (all && std::string_view(all) == "all") return damages;
+    std::mt19937 random(seed);
+    std::ranges::shuffle(damages, random);
+    damages.resize(std::min(damages.size(), DAMAGES_PER_RUN));
+    return damages;
+}
+
+unsigned SeedFor(std::string_view command) {
+    const char* chosen = std::getenv("NESTVALE_FAULT_SEED");
+    const unsigned seed = chosen ? static_cast<unsigned>(std::stoul(chosen)) : DEFAULT_SEED;
+    return seed ^ static_cast<unsigned>(std::hash<std::string_view>()(command));
+}
+
+class EachKey : public EachFault {};
+
+TEST_P(EachKey, DamagedAloneLeavesTheGameGoingOrAlertingAndPaysNothingTwice) {
+    server.Answer("get_goals", "[]");
+    const ExpectedErrors modalMessage("=error=");
+    const Wealth due = Play(
+        GetParam(), [](Exchange&) {}, false);
+    std::vector<Json::json_pointer> keys;
+    CollectKeys(Json::parse(LastAnswer()), Json::json_pointer(), keys);
+
+    const char* chosen = std::getenv("NESTVALE_FAULT_SEED");
+    const unsigned seed = SeedFor(GetParam().command);
+    for (const Damage& damage : ChooseDamages(keys, seed)) {
+        SCOPED_TRACE(Describe(damage) + ", NESTVALE_FAULT_SEED=" + (chosen ? chosen : std::to_string(DEFAULT_SEED)));
+        // The reader of the damaged key may report it; any other error needs the alert that tells the player.
+        const ExpectedErrors anyError, aboutTheKey('"' + damage.key.back() + '"');
+        const Wealth change = Play(
+            GetParam(), [damage](Exchange& exchange) { Inflict(damage, exchange); }, true);
+        EXPECT_TRUE(WasAlerted() || anyError.Count() == aboutTheKey.Count())
+            << anyError.Count() - aboutTheKey.Count() << " errors about other things, and no alert";
+        if (GetParam().isRewardDrawn) continue;
+        for (std::size_t kind = 0; kind < due.size(); ++kind) {
+            EXPECT_THAT(change[kind], testing::AnyOf(due[kind], 0)) << "kind " << kind;
+        }
+    }
+}
+
+std::vector<PlayerAction> KeyedActions() {
+    std::vector<PlayerAction> actions;
+    std::ranges::copy_if(PlayerActions(), std::back_inserter(actions),
+                         [](const PlayerAction& action) { return KEYED.contains(action.command); });
+    return actions;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EachKey, testing::ValuesIn(KeyedActions()),
                          [](const auto& row) { return std::string(row.param.command); });
 
 }  // namespace
