@@ -5,6 +5,7 @@
 
 #include "FaultyServer.h"
 #include "data/DataManager.h"
+#include "data/GoalData.h"
 #include "engine/Device.h"
 #include "engine/SettingsStore.h"
 #include "engine/ui/Widgets.h"
@@ -111,6 +112,18 @@ void MakeRoomInTheOpenClub(Game& game, Id) {
     game.server.EditClub(club, [&](backend::Club& record) {
         std::erase_if(record.members, [&](const backend::Member& member) { return humans.contains(member.id); });
     });
+}
+
+/// A goal that buying a potted fern reaches, on a device that has not seen it claimed.
+void SetAGoal(Game& game, Id me) {
+    ForgetTheCatalogue(game, me);
+    constexpr Id POTTED_FERN = 501;
+    const Json goal{{"goal_id", 901},   {"goal_type", GoalData::TYPE_GET_X_OF_Y_ITEM},
+                    {"count", 1},       {"value", POTTED_FERN},
+                    {"cage", 0},        {"min_level", 1},
+                    {"max_level", 999}, {"released", 1},
+                    {"title", "Fern"},  {"reward", R"({"Coin":40})"}};
+    game.server.Answer("get_goals", Json::array({goal}).dump());
 }
 
 void FoundAClub(Game& game) {
@@ -255,6 +268,18 @@ const PlayerAction ACTIONS[] = {
     {"claim_pearl", [](Game& game) { game.Tap("ItemObject" + std::to_string(FaultyServer::PRODUCER)); }},
     {"clean_cage", [](Game& game) { game.WipeTheCage(); }, false, &SoilTheCage},
     {"sync_cage", [](Game& game) { game.EarnCoinsAndLookAway(); }},
+    {"sync",
+     [](Game& game) {
+         game.OpenShop("Decorations");
+         game.TapOnCard("Potted Fern", "Buy");
+         game.Tap(PURCHASE);
+         game.WaitFor("Reward Dialog/Claim");
+         game.Tap("Reward Dialog/Claim");
+         game.Close();  // the next start reports the claim
+         game.Start();
+     },
+     false, &SetAGoal},
+
     // Birds and breeding
     {"set_parrot_name",
      [](Game& game) {
