@@ -99,6 +99,10 @@ const std::set<std::string_view> KEYED = {
     "get_user_wishlist",
     "get_all_ads",
 };
+/// What the game reports when it refuses to go on with a record that a damaged key has spoilt: a pack without a name or
+/// a folder, and a later command about a good whose id was mistyped.
+const std::string_view REFUSALS[] = {"cannot be used in a local path", "Cannot read", "Bad response from web server"};
+
 /// Keys beyond these are not damaged, and by default only a few of them are, chosen by the seed.
 constexpr std::size_t MOST_KEYS = 80, DAMAGES_PER_RUN = 6;
 constexpr unsigned DEFAULT_SEED = 1;
@@ -172,11 +176,20 @@ TEST_P(EachKey, DamagedAloneLeavesTheGameGoingOrAlertingAndPaysNothingTwice) {
     for (const Damage& damage : ChooseDamages(keys, seed)) {
         SCOPED_TRACE(Describe(damage) + ", NESTVALE_FAULT_SEED=" + (chosen ? chosen : std::to_string(DEFAULT_SEED)));
         // The reader of the damaged key may report it; any other error needs the alert that tells the player.
-        const ExpectedErrors anyError, aboutTheKey('"' + damage.key.back() + '"');
+        const ExpectedErrors anyError;
         const Wealth change = Play(
             GetParam(), [damage](Exchange& exchange) { Inflict(damage, exchange); }, true);
-        EXPECT_TRUE(WasAlerted() || anyError.Count() == aboutTheKey.Count())
-            << anyError.Count() - aboutTheKey.Count() << " errors about other things, and no alert";
+        if (!WasAlerted()) {
+            std::vector<std::string> others = anyError.Texts();
+            const std::string name = '"' + damage.key.back() + '"';
+            const auto holds = [](std::string_view text, std::string_view part) {
+                return text.find(part) != std::string_view::npos;
+            };
+            std::erase_if(others, [&](const std::string& text) {
+                return holds(text, name) || std::ranges::any_of(REFUSALS, [&](auto part) { return holds(text, part); });
+            });
+            EXPECT_THAT(others, testing::IsEmpty()) << "errors about other things, and no alert";
+        }
         if (GetParam().isRewardDrawn) continue;
         for (std::size_t kind = 0; kind < due.size(); ++kind) {
             EXPECT_THAT(change[kind], testing::AnyOf(due[kind], 0)) << "kind " << kind;
