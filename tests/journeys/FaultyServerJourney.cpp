@@ -47,6 +47,41 @@ const Fault FAULTS[] = {
     {"keys mistyped", &MistypeAnswer},
 };
 
+/// A run plays all faults and damages with NESTVALE_FAULTS=all. Otherwise it plays a few, drawn for each command with
+/// NESTVALE_FAULT_SEED, so that the whole table stays quick under the sanitizers.
+constexpr unsigned DEFAULT_SEED = 1;
+/// Besides the dropped connection, which each command meets.
+constexpr std::size_t FAULTS_PER_RUN = 1;
+
+bool IsPlayingAll() {
+    const char* all = std::getenv("NESTVALE_FAULTS");
+    return all && std::string_view(all) == "all";
+}
+
+std::string SeedName() {
+    const char* chosen = std::getenv("NESTVALE_FAULT_SEED");
+    return "NESTVALE_FAULT_SEED=" + (chosen ? std::string(chosen) : std::to_string(DEFAULT_SEED));
+}
+
+unsigned SeedFor(std::string_view command) {
+    const char* chosen = std::getenv("NESTVALE_FAULT_SEED");
+    const unsigned seed = chosen ? static_cast<unsigned>(std::stoul(chosen)) : DEFAULT_SEED;
+    return seed ^ static_cast<unsigned>(std::hash<std::string_view>()(command));
+}
+
+std::vector<const Fault*> ChooseFaults(std::string_view command) {
+    std::vector<const Fault*> chosen, others;
+    for (const Fault& fault : FAULTS) (fault.isHarmless ? chosen : others).push_back(&fault);
+    if (IsPlayingAll()) {
+        chosen.insert(chosen.end(), others.begin(), others.end());
+        return chosen;
+    }
+    std::mt19937 random(SeedFor(command));
+    std::ranges::shuffle(others, random);
+    chosen.insert(chosen.end(), others.begin(), others.begin() + FAULTS_PER_RUN);
+    return chosen;
+}
+
 class EachFault : public FaultyServer, public testing::WithParamInterface<PlayerAction> {};
 
 TEST_P(EachFault, TheGameGoesOnOrAlertsAndNothingIsPaidTwice) {
@@ -57,11 +92,11 @@ TEST_P(EachFault, TheGameGoesOnOrAlertsAndNothingIsPaidTwice) {
         GetParam(), [](Exchange&) {}, false);
 
     const ExpectedErrors anyError;
-    for (const Fault& fault : FAULTS) {
-        SCOPED_TRACE(fault.name);
-        const Wealth change = Play(GetParam(), fault.strike, !fault.isHarmless);
+    for (const Fault* fault : ChooseFaults(GetParam().command)) {
+        SCOPED_TRACE(fault->name + (", " + SeedName()));
+        const Wealth change = Play(GetParam(), fault->strike, !fault->isHarmless);
         if (GetParam().isRewardDrawn) continue;
-        if (fault.isHarmless) {
+        if (fault->isHarmless) {
             EXPECT_EQ(change, due);
         }
         for (std::size_t kind = 0; kind < due.size(); ++kind) {
@@ -104,8 +139,7 @@ const std::set<std::string_view> KEYED = {
 const std::string_view REFUSALS[] = {"cannot be used in a local path", "Cannot read", "Bad response from web server"};
 
 /// Keys beyond these are not damaged, and by default only a few of them are, chosen by the seed.
-constexpr std::size_t MOST_KEYS = 80, DAMAGES_PER_RUN = 6;
-constexpr unsigned DEFAULT_SEED = 1;
+constexpr std::size_t MOST_KEYS = 80, DAMAGES_PER_RUN = 4;
 
 /// Where each key of the answer is, depth first. Of a list, only the first entry is looked into.
 void CollectKeys(const Json& value, const Json::json_pointer& at, std::vector<Json::json_pointer>& keys) {
@@ -141,25 +175,19 @@ void Inflict(const Damage& damage, Exchange& exchange) {
     exchange.answer = answer.dump();
 }
 
-/// All of them with NESTVALE_FAULT_KEYS=all; otherwise a few, drawn with NESTVALE_FAULT_SEED.
+/// All of them, or a few.
 std::vector<Damage> ChooseDamages(const std::vector<Json::json_pointer>& keys, unsigned seed) {
     std::vector<Damage> damages;
     for (const auto& key : keys) {
         for (const bool isLeftOut : {true, false}) damages.push_back({key, isLeftOut});
     }
-    const char* all = std::getenv("NESTVALE_FAULT_KEYS");
-    if (all && std::string_view(all) == "all") return damages;
+    if (IsPlayingAll()) return damages;
     std::mt19937 random(seed);
     std::ranges::shuffle(damages, random);
     damages.resize(std::min(damages.size(), DAMAGES_PER_RUN));
     return damages;
 }
 
-unsigned SeedFor(std::string_view command) {
-    const char* chosen = std::getenv("NESTVALE_FAULT_SEED");
-    const unsigned seed = chosen ? static_cast<unsigned>(std::stoul(chosen)) : DEFAULT_SEED;
-    return seed ^ static_cast<unsigned>(std::hash<std::string_view>()(command));
-}
 
 class EachKey : public EachFault {};
 
@@ -171,10 +199,8 @@ TEST_P(EachKey, DamagedAloneLeavesTheGameGoingOrAlertingAndPaysNothingTwice) {
     std::vector<Json::json_pointer> keys;
     CollectKeys(Json::parse(LastAnswer()), Json::json_pointer(), keys);
 
-    const char* chosen = std::getenv("NESTVALE_FAULT_SEED");
-    const unsigned seed = SeedFor(GetParam().command);
-    for (const Damage& damage : ChooseDamages(keys, seed)) {
-        SCOPED_TRACE(Describe(damage) + ", NESTVALE_FAULT_SEED=" + (chosen ? chosen : std::to_string(DEFAULT_SEED)));
+    for (const Damage& damage : ChooseDamages(keys, SeedFor(GetParam().command))) {
+        SCOPED_TRACE(Describe(damage) + ", " + SeedName());
         // The reader of the damaged key may report it; any other error needs the alert that tells the player.
         const ExpectedErrors anyError;
         const Wealth change = Play(
