@@ -188,7 +188,6 @@ std::vector<Damage> ChooseDamages(const std::vector<Json::json_pointer>& keys, u
     return damages;
 }
 
-
 class EachKey : public EachFault {};
 
 TEST_P(EachKey, DamagedAloneLeavesTheGameGoingOrAlertingAndPaysNothingTwice) {
