@@ -113,6 +113,13 @@ void LocalServer::EditPlayer(Id player, const std::function<void(Player&)>& edit
     });
 }
 
+void LocalServer::EditClub(Id club, const std::function<void(Club&)>& edit) {
+    internals->game.Transact([&](World& world) {
+        edit(world.GetClub(club));
+        world.Save();
+    });
+}
+
 void LocalServer::SetLevel(Id player, int level) {
     EditPlayer(player, [&](Player& record) { record.experience = internals->game.content.ExperienceAt(level); });
 }

@@ -53,6 +53,8 @@ public:
     Id CreatePlayer();
     /// Changes a stored player, for example the balances or a cage's `dirtyAt`.
     void EditPlayer(Id player, const std::function<void(Player&)>& edit);
+    /// Changes a stored club; a member added here must also name the club as theirs.
+    void EditClub(Id club, const std::function<void(Club&)>& edit);
     /// Gives the player the experience at which `level` begins.
     void SetLevel(Id player, int level);
 

@@ -10,6 +10,7 @@
 #include "rules/GoalManager.h"
 #include "screens/breeding/BreedLabDialog.h"
 #include "server/HttpClientManager.h"
+#include "shell/ReportFailure.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/texts/StringsConstants.h"
 
@@ -155,7 +156,15 @@ void BreedManager::BreedBirds(const ElixirData* selectedElixirData, int breedTyp
 void BreedManager::BreedHandle(const Json& answer, const Brood& brood) {
     isBreeding = false;
     DialogManager::GetInstance().HideLoadingScreen();
+    // Like any purchase whose answer cannot be read, a chick that cannot be laid ends at the alert.
+    try {
+        LayChild(answer, brood);
+    } catch (const std::exception& failure) {
+        ReportFailureWithAlert(failure);
+    }
+}
 
+void BreedManager::LayChild(const Json& answer, const Brood& brood) {
     const auto child = std::make_shared<BirdData>(Util::GetObject(answer, "parrot"));
     curBird = child;
     LayEgg(child, brood.userCageId);

@@ -70,6 +70,7 @@ private:
 
     void SendAviaryRequest() { BreedBirds(nullptr, BREED_TYPE_PARENTS); }
     void BreedHandle(const Json& answer, const Brood& brood);
+    void LayChild(const Json& answer, const Brood& brood);
 
     std::shared_ptr<BirdData> firstParent;
     std::shared_ptr<BirdData> secondParent;

@@ -36,7 +36,8 @@ void HttpClientManager::CheckForNewUser(Request request) {
 }
 
 void HttpClientManager::CheckForGoogleConnectedAccount(const std::string& googleConnectId, Request request) {
-    GetAsUnknownPlayer(Command::CHECK_GOOGLE_CONNECT, request, Parameters().Add("google_connect_id", googleConnectId));
+    GetAsUnknownPlayer(Command::CHECK_GOOGLE_CONNECT, request,
+                       Parameters().AddText("google_connect_id", googleConnectId));
 }
 
 void HttpClientManager::GetUserInfo(const UserInfoQuery& query, Request request) {
@@ -64,19 +65,26 @@ void HttpClientManager::GetUserInfo(const UserInfoQuery& query, Request request)
 void HttpClientManager::ConnectToFb(const std::string& fbId, const std::string& fbName, const std::string& fbEmail,
                                     const std::string& fbUrl, Request request) {
     Post(Command::CONNECT_FB, request,
-         Parameters().Add("fbId", fbId).AddText("fbName", fbName).AddText("email", fbEmail).AddText("pic_url", fbUrl));
+         Parameters()
+             .AddText("fbId", fbId)
+             .AddText("fbName", fbName)
+             .AddText("email", fbEmail)
+             .AddText("pic_url", fbUrl));
 }
 
 void HttpClientManager::UpdateGooglePlusOrFbMap(const std::string& googlePlusOrFbId, const std::string& connectParam,
                                                 Request request) {
     Post(Command::UPDATE_GOOGLE_PLUS_OR_FB_MAP, request,
-         Parameters().Add("google_plus_or_fb_id", googlePlusOrFbId).Add("connect_param", connectParam));
+         Parameters().AddText("google_plus_or_fb_id", googlePlusOrFbId).Add("connect_param", connectParam));
 }
 
 void HttpClientManager::ConnectGooglePlus(const std::string& googlePlusId, const std::string& displayName, int gender,
                                           Request request) {
     Get(Command::CONNECT_GOOGLE_PLUS, request,
-        Parameters().Add("google_plus_id", googlePlusId).AddText("display_name", displayName).Add("gender", gender));
+        Parameters()
+            .AddText("google_plus_id", googlePlusId)
+            .AddText("display_name", displayName)
+            .Add("gender", gender));
 }
 
 void HttpClientManager::RegisterAdvertisingId(const std::string& id, Request request) {

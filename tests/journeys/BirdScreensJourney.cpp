@@ -380,6 +380,15 @@ TEST_F(BirdScreens, ARefusedCageOrCageNameLeavesTheGamePlayable) {
     Tap("Cages Dialog/Cage 2");
     Tap(ALERT_OK);
     EXPECT_THAT(DataManager::User().cages, SizeIs(1));
+    {
+        const ExpectedErrors unreadable;
+        server.Answer("add_cage", R"({"user_cage": "none"})");
+        Tap("Cage View Button");
+        Tap("Cages Dialog/Cage 2");
+        Tap(ALERT_OK);
+        EXPECT_THAT(DataManager::User().cages, SizeIs(1));
+        EXPECT_EQ(unreadable.Count(), 0) << "a cage that cannot be read is refused as one that did not come";
+    }
 
     const std::string name = Text("Cage Name");
     Tap("Cage Name Button");

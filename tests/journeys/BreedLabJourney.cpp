@@ -13,6 +13,7 @@
 #include "screens/breeding/WheelArrow.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/LayoutManager.h"
+#include "shell/dialog/Loading.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/Journey.h"
 #include "util/Constants.h"
@@ -297,6 +298,20 @@ TEST_F(BreedLabJourney, ClubExperienceComesOncePerPaidStart) {
     Tap("Start");
     Spin();
     EXPECT_FALSE(IsVisible("Club Boost Label"));
+}
+
+TEST_F(BreedLabJourney, AChickThatCannotBeReadEndsAtTheAlert) {
+    const ExpectedErrors unreadable;
+    OpenLab();
+    server.EditAnswer("breeding_new", [](Json& answer) { answer.at("parrot")["specie"] = "many"; });
+    Odds().specialProb = 0;
+    PickPair();
+    Tap("Start");
+    Spin();
+    Tap("Finish");
+    Settle();
+    EXPECT_TRUE(IsOpen(ALERT));
+    EXPECT_FALSE(GameScene::instance->loadingDialog->isOpen);
 }
 
 TEST_F(BreedLabJourney, WhatCannotGoOnChargesNothingAndLetsThePlayerOut) {

@@ -11,8 +11,10 @@
 #include "screens/shop/ItemPropertiesDialog.h"
 #include "screens/shop/ShopDialog.h"
 #include "shell/GameScene.h"
+#include "shell/dialog/Loading.h"
 #include "shell/texts/LocalizationManager.h"
 #include "shell/texts/StringsConstants.h"
+#include "support/ExpectedErrors.h"
 #include "support/game/Journey.h"
 #include "util/Constants.h"
 
@@ -166,6 +168,18 @@ TEST_F(Shop, AnItemCostsItsCardsPriceOnceAndStandsBetweenTheBars) {
     EXPECT_LT(item->getY() + item->GetSpriteSize().y, Camera::Main().ScreenToWorld({0, 636}).y);
     Reopen();
     EXPECT_EQ(DataManager::User().coin, 4940);
+}
+
+TEST_F(Shop, AnItemThatTheAnswerDescribesInPartEndsAtTheAlert) {
+    const ExpectedErrors unreadable;
+    StartRich(1);
+    server.EditAnswer("buy_item", [](Json& answer) { answer.at("item").erase("pack_id"); });
+    Open("Decorations");
+    Tap(Card("Tulip Box"));
+    Tap(PURCHASE);
+
+    EXPECT_FALSE(GameScene::instance->loadingDialog->isOpen);
+    EXPECT_THAT(OpenDialogs(), ElementsAre(LayoutManager::ALERT_DIALOG));
 }
 
 TEST_F(Shop, APurchaseWhoseAnswerIsLostIsChargedOnce) {

@@ -15,11 +15,14 @@ public:
     ExpectedErrors& operator=(const ExpectedErrors&) = delete;
 
     int Count() const;
+    /// The errors counted, oldest first.
+    std::vector<std::string> Texts() const;
 
 private:
     friend class LogWatcher;
     const std::string part;
     int count = 0;
+    std::vector<std::string> texts;
 };
 
 /// Every line that the running test has logged so far, of any level.

@@ -40,7 +40,10 @@ class LogWatcher : public testing::EmptyTestEventListener {
         bool expected = false;
         for (ExpectedErrors* expectation : expectations) {
             if (text.find(expectation->part) == std::string_view::npos) continue;
-            if (isError) ++expectation->count;
+            if (isError) {
+                ++expectation->count;
+                expectation->texts.emplace_back(text);
+            }
             expected = true;
         }
         static const bool showsAll = std::getenv("NESTVALE_TEST_LOG") != nullptr;
@@ -62,6 +65,11 @@ ExpectedErrors::~ExpectedErrors() {
 int ExpectedErrors::Count() const {
     const std::lock_guard lock(mutex);
     return count;
+}
+
+std::vector<std::string> ExpectedErrors::Texts() const {
+    const std::lock_guard lock(mutex);
+    return texts;
 }
 
 std::vector<std::string> LoggedLines() {

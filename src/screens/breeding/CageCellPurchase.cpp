@@ -27,9 +27,14 @@ void OnCageRefused() {
 }
 
 void OnCageBought(const Json& answer, int index, const CagesConfig& offer) {
-    if (!answer.contains("user_cage")) return OnCageRefused();
+    std::shared_ptr<CageData> cage;
+    try {
+        cage = std::make_shared<CageData>(answer.at("user_cage"), index);
+    } catch (const std::exception&) {
+        return OnCageRefused();  // as for an answer without the cage
+    }
     DialogManager::GetInstance().HideLoadingScreen();
-    DataManager::User().cages.push_back(std::make_shared<CageData>(answer.at("user_cage"), index));
+    DataManager::User().cages.push_back(cage);
     Util::ShowToastMassage(StringsConstants::SUCCESSFULLY_BOUGHT);
 
     const int coins = CostsCoins(offer) ? offer.price : 0;

@@ -114,8 +114,13 @@ void ItemBuyDialog::OnItemBought(const ShopItemData& good, const Json& answer) {
 }
 
 void ItemBuyDialog::PlaceItem(const std::shared_ptr<ItemData>& item) {
-    gameScene()->AddItem(item);
-    DialogManager::GetInstance().HideLoadingScreen();
+    // An item that the answer described only in part cannot be shown; the loading screen must not stay for it.
+    try {
+        gameScene()->AddItem(item);
+        DialogManager::GetInstance().HideLoadingScreen();
+    } catch (const std::exception& failure) {
+        ReportFailureWithAlert(failure);
+    }
 }
 
 }  // namespace nestvale

@@ -9,7 +9,9 @@
 
 #include "app/Application.h"
 #include "data/PreferenceManager.h"
+#include "engine/Device.h"
 #include "engine/Resources.h"
+#include "engine/SettingsStore.h"
 #include "engine/ui/Widgets.h"
 #include "server/HttpClientManager.h"
 #include "server/NetworkThreads.h"
@@ -62,14 +64,20 @@ void GameDriver::Launch() {
     if (window) Close();
     window = std::make_unique<HostDriver>(HostOptions{.longestFrame = LONG_FRAME_SECONDS * 2}, clock);
     window->beforeFrame = [this] { WaitForNetwork(); };
-    application = std::make_unique<Application>(window->host,
-                                                Settings{.dataFolder = dataFolder.GetPath(), .deployment = deployment});
+    application =
+        std::make_unique<Application>(window->host, Settings{.dataFolder = dataPath, .deployment = deployment});
 }
 
 void GameDriver::Start() {
     Launch();
     WaitUntil([this] { return IsAviaryOnScreen() || !OpenDialogs().empty(); }, START_SECONDS);
     Settle();
+}
+
+void GameDriver::UseDataFolder(const std::filesystem::path& folder) {
+    dataPath = folder;
+    Device::SetDataFolder(folder);
+    SettingsStore::Reload();
 }
 
 void GameDriver::RememberPlayer(std::int64_t playerId) {

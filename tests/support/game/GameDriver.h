@@ -44,6 +44,8 @@ public:
     void Start();
     /// Starts it without running a frame.
     void Launch();
+    /// From the next start on, the device keeps its files there instead, and leaves them there.
+    void UseDataFolder(const std::filesystem::path& folder);
     /// Stores what a device holds once that player is past the first run.
     void RememberPlayer(std::int64_t playerId);
     /// Plays until a start or a restart has put the aviary on screen.
@@ -127,6 +129,7 @@ private:
     [[noreturn]] void Fail(const std::string& reason);
     Image SaveFrame(const std::string& name);
 
+    std::filesystem::path dataPath = dataFolder.GetPath();
     std::unique_ptr<HostDriver> window;
     std::unique_ptr<Application> application;
 };
