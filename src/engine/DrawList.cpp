@@ -17,7 +17,7 @@ float Saturate(float value) {
 }
 
 std::uint8_t ToByte(float value) {
-    return std::uint8_t(value * 255 + 0.5f);
+    return std::uint8_t(value * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 }  // namespace
