@@ -1,7 +1,7 @@
 #include "ads/AnalyticsHostManager.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 #include "platform/Analytics.h"
 #include "util/Text.h"
@@ -9,11 +9,12 @@
 namespace nestvale {
 
 std::map<std::string, std::string> AnalyticsHostManager::CreateHostParametrs(ParameterList parameters) {
-    constexpr int MAX_PARAMETERS = 10;
+    constexpr std::size_t MAX_PARAMETERS = 10;
     std::ranges::stable_sort(parameters, {}, &AnalyticsParameterData::priority);
 
     std::map<std::string, std::string> values;
-    for (const AnalyticsParameterData& parameter : parameters | std::views::take(MAX_PARAMETERS)) {
+    const std::span kept = std::span(parameters).first(std::min(parameters.size(), MAX_PARAMETERS));
+    for (const AnalyticsParameterData& parameter : kept) {
         const auto [entry, isNew] = values.emplace(parameter.parameterName, parameter.parameterValue);
         if (isNew || !Util::isInteger(entry->second) || !Util::isInteger(parameter.parameterValue)) continue;
         entry->second = std::to_string(Util::ParseLong(entry->second) + Util::ParseLong(parameter.parameterValue));

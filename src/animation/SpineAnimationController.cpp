@@ -34,7 +34,7 @@ void SpineAnimationController::gotoAndStop() {
     stop();
 }
 
-void SpineAnimationController::flipY(bool) {
+void SpineAnimationController::flipY(bool) {  // NOLINT(bugprone-virtual-near-miss): an operation of its own
     GetObject().SetLocalScale(GetObject().GetLocalScale() * Vec2(1, -1));
 }
 

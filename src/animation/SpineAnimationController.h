@@ -27,7 +27,7 @@ public:
     void gotoAndPlay(const std::string& animName);
     void gotoAndStop();
     /// Turns it upside down on every call, whatever the argument.
-    void flipY(bool isFlip);
+    void flipY(bool isFlip);  // NOLINT(bugprone-virtual-near-miss): an operation of its own, not flip
 
 protected:
     void Update() override { CountFrameTime(); }

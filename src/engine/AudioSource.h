@@ -18,12 +18,10 @@ public:
     void Stop();
     bool IsPlaying() const { return playing; }
 
-    bool IsLooping() const { return looping; }
     /// Switched off while playing, it lets the clip run to its end.
     void SetLoop(bool loop);
     bool IsMuted() const { return muted; }
     void SetMute(bool mute);
-    float GetVolume() const { return volume; }
     /// From 0 to 1.
     void SetVolume(float newVolume);
 

@@ -75,7 +75,6 @@ public:
     /// Whether a call would reach a handler.
     explicit operator bool() const { return function && identity.IsOwnerAlive(); }
     bool operator==(const Callback& other) const { return identity == other.identity; }
-    const CallbackIdentity& GetIdentity() const { return identity; }
 
 private:
     CallbackIdentity identity;

@@ -38,14 +38,6 @@ Vec2 Camera::ScreenToWorld(Vec2 point) const {
     return (point - Screen::BOUNDS.Center()) / GetPixelsPerUnit();
 }
 
-Vec2 Camera::WorldToViewport(Vec2 point) const {
-    return WorldToScreen(point) / Screen::BOUNDS.Size();
-}
-
-Vec2 Camera::ViewportToWorld(Vec2 point) const {
-    return ScreenToWorld(point * Screen::BOUNDS.Size());
-}
-
 Vec2 Camera::WorldTo(const Camera& other, Vec2 point) const {
     return other.ScreenToWorld(WorldToScreen(point));
 }

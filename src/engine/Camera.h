@@ -15,8 +15,6 @@ public:
     static const Camera& Ui();
     static const Camera& Of(Layer layer);
 
-    /// Half of the visible height, in world units.
-    float GetOrthographicSize() const { return orthographicSize; }
     /// What is visible, in world units.
     Rect GetBounds() const;
     /// From world units to screen pixels.
@@ -24,8 +22,6 @@ public:
 
     Vec2 WorldToScreen(Vec2 point) const;
     Vec2 ScreenToWorld(Vec2 point) const;
-    Vec2 WorldToViewport(Vec2 point) const;
-    Vec2 ViewportToWorld(Vec2 point) const;
     /// The point of the other camera's world that lies at the same place on the screen.
     Vec2 WorldTo(const Camera& other, Vec2 point) const;
 

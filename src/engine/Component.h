@@ -43,8 +43,8 @@ public:
 
 protected:
     Component() = default;
-    /// The copy belongs to no object yet and has not started.
-    Component(const Component& other) : Tracked(), enabled(other.enabled) {}
+    /// The copy belongs to no object yet and has not started; to the handles it is a new object.
+    Component(const Component& other) : Tracked(), enabled(other.enabled) {}  // NOLINT(bugprone-copy-constructor-init)
 
     /// At once, inside AddComponent, active or not. A failure reaches the caller of AddComponent.
     virtual void OnAdded() {}

@@ -129,14 +129,6 @@ std::string GetSystemLanguage() {
     return "English";
 }
 
-bool IsDebugBuild() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
-}
-
 bool OpenUrl(const std::string& url) {
     if (std::ranges::none_of(URL_SCHEMES, [&](std::string_view scheme) { return url.starts_with(scheme); }))
         return false;

@@ -22,7 +22,6 @@ std::string GetOperatingSystem();
 int GetMemoryMegabytes();
 /// The English name of the user's language, such as "Spanish"; "English" when it is not known.
 std::string GetSystemLanguage();
-bool IsDebugBuild();
 
 /// Hands an http, https or mailto address to the desktop. False for any other address, or when that fails.
 bool OpenUrl(const std::string& url);

@@ -17,7 +17,7 @@ float Saturate(float value) {
 }
 
 std::uint8_t ToByte(float value) {
-    return std::uint8_t(value * 255 + 0.5f);
+    return std::uint8_t(value * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 }  // namespace
@@ -31,8 +31,8 @@ void DrawList::PopClip() {
     clips.pop_back();
 }
 
-void DrawList::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> corners, std::span<const int> triangles,
-                             Blend blend) {
+void DrawList::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> corners,
+                             std::span<const int> triangles) {
     if (!texture) throw std::invalid_argument("Triangles need a texture");
     if (triangles.size() % 3 != 0) throw std::invalid_argument("A triangle needs three corners");
     const int cornerCount = int(corners.size());
@@ -47,8 +47,7 @@ void DrawList::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> 
         const Vec2 point = transform.Apply(corner.position);
         const Color color = corner.color * tint;
         const float alpha = Saturate(color.a);
-        // Premultiplied, a colour that covers nothing is added: so both blends share one batch.
-        const std::uint8_t cover = blend == Blend::Additive ? 0 : ToByte(alpha);
+        const std::uint8_t cover = ToByte(alpha);
         vertices.push_back({point.x * pixelScale,
                             (Screen::HEIGHT - point.y) * pixelScale,
                             corner.uv.x,
@@ -61,12 +60,11 @@ void DrawList::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> 
     batch.indexCount += int(triangles.size());
 }
 
-void DrawList::DrawQuad(const TexturePtr& texture, std::span<const Vertex, 4> corners, Blend blend) {
-    DrawTriangles(texture, corners, QUAD_TRIANGLES, blend);
+void DrawList::DrawQuad(const TexturePtr& texture, std::span<const Vertex, 4> corners) {
+    DrawTriangles(texture, corners, QUAD_TRIANGLES);
 }
 
-void DrawList::DrawTexture(const TexturePtr& texture, const Rect& source, const Rect& target, Color color,
-                           Blend blend) {
+void DrawList::DrawTexture(const TexturePtr& texture, const Rect& source, const Rect& target, Color color) {
     if (!texture) return;
     const Vec2 size = texture->GetSize();
     const float left = source.Left() / size.x;
@@ -77,11 +75,11 @@ void DrawList::DrawTexture(const TexturePtr& texture, const Rect& source, const 
                               {{target.Right(), target.Bottom()}, {right, bottom}, color},
                               {{target.Right(), target.Top()}, {right, top}, color},
                               {{target.Left(), target.Top()}, {left, top}, color}};
-    DrawQuad(texture, corners, blend);
+    DrawQuad(texture, corners);
 }
 
-void DrawList::DrawSprite(const Sprite& sprite, Color color, Blend blend) {
-    DrawTexture(sprite.texture, sprite.rect, sprite.GetBounds(), color, blend);
+void DrawList::DrawSprite(const Sprite& sprite, Color color) {
+    DrawTexture(sprite.texture, sprite.rect, sprite.GetBounds(), color);
 }
 
 void DrawList::FillRect(const Rect& target, Color color) {

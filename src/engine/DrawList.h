@@ -13,8 +13,6 @@ namespace nestvale {
 
 struct Sprite;
 
-enum class Blend { Normal, Additive };
-
 /// A corner of a triangle. `uv` runs from (0, 0) at the texture's TOP left to (1, 1), as in picture files.
 struct Vertex {
     Vec2 position{0, 0};
@@ -43,22 +41,19 @@ public:
     float GetPixelScale() const { return pixelScale; }
 
     /// Three indices make a triangle; one outside `corners` throws.
-    void DrawTriangles(const TexturePtr& texture, std::span<const Vertex> corners, std::span<const int> triangles,
-                       Blend blend = Blend::Normal);
+    void DrawTriangles(const TexturePtr& texture, std::span<const Vertex> corners, std::span<const int> triangles);
     /// Four corners in order round the quad.
-    void DrawQuad(const TexturePtr& texture, std::span<const Vertex, 4> corners, Blend blend = Blend::Normal);
+    void DrawQuad(const TexturePtr& texture, std::span<const Vertex, 4> corners);
     /// Stretches `source` (pixels, from the texture's bottom-left corner) over `target`; a negative size mirrors.
-    void DrawTexture(const TexturePtr& texture, const Rect& source, const Rect& target, Color color = {},
-                     Blend blend = Blend::Normal);
+    void DrawTexture(const TexturePtr& texture, const Rect& source, const Rect& target, Color color = {});
     /// With its pivot on the origin.
-    void DrawSprite(const Sprite& sprite, Color color = {}, Blend blend = Blend::Normal);
+    void DrawSprite(const Sprite& sprite, Color color = {});
     void FillRect(const Rect& target, Color color);
 
     /// Empties the list for a new frame, keeping its memory.
     void Reset(float newPixelScale);
     /// Back to no transform, no tint and no clip.
     void ResetState();
-    std::size_t GetBatchCount() const { return batches.size(); }
 
 private:
     friend class Canvas;

@@ -155,14 +155,6 @@ float Font::Measure(std::string_view text, float size) const {
     return text.empty() ? 0 : float(rasterizer->GetReferenceWidth(std::string(text))) * size / REFERENCE_SIZE;
 }
 
-float Font::GetAscent(float size) const {
-    return float(TTF_FontAscent(rasterizer->GetReference())) * size / REFERENCE_SIZE;
-}
-
-float Font::GetDescent(float size) const {
-    return float(-TTF_FontDescent(rasterizer->GetReference())) * size / REFERENCE_SIZE;
-}
-
 float Font::GetCapHeight(float size) const {
     return float(rasterizer->GetReferenceCapHeight()) * size / REFERENCE_SIZE;
 }

@@ -26,10 +26,6 @@ public:
     bool HasGlyph(char32_t codePoint) const;
     /// The width of the line, spaces at its ends included.
     float Measure(std::string_view text, float size) const;
-    /// From the baseline up to the top of the line.
-    float GetAscent(float size) const;
-    /// From the baseline down to the bottom of the line; positive.
-    float GetDescent(float size) const;
     /// The height of a capital letter, for centring text by eye.
     float GetCapHeight(float size) const;
 

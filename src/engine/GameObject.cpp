@@ -4,7 +4,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/Guard.h"
 #include "engine/World.h"
 
 namespace nestvale {
@@ -109,7 +108,6 @@ void GameObject::DestroyTogether(std::span<GameObject* const> objects) {
     }
     for (GameObject* const object : doomed) {
         for (const auto& component : object->components) component->NotifyDestroy();
-        Guard("A destroy notice", object->onDestroy);
     }
     for (GameObject* const object : doomed) {
         for (const auto& component : object->components) component->End();
@@ -195,25 +193,6 @@ void GameObject::PropagateActive(std::vector<Component*>& affected) {
 void GameObject::SetLayer(Layer newLayer) {
     layer = newLayer;
     for (const auto& child : children) child->SetLayer(newLayer);
-}
-
-void GameObject::SetParent(const Ref<GameObject>& newParent, Keep keep) {
-    if (destroying) return;
-    GameObject* const owner = ResolveParent(newParent);
-    if (owner) owner->RequireNotDestroyed();
-    if (owner && owner->IsWithin(*this)) throw std::logic_error(GetPath() + " cannot become a child of itself");
-
-    const Vec3 position = GetPosition();
-    const Vec2 scale = GetWorldScale();
-    const float worldRotation = GetWorldRotation();
-
-    std::unique_ptr<GameObject> self = Unlink();
-    parent = owner;
-    GetSiblings().push_back(std::move(self));
-    InvalidateWorld();
-    if (keep == Keep::World) PlaceInWorld(position, worldRotation, scale);
-    if (parent) SetLayer(parent->layer);
-    RefreshActive();
 }
 
 void GameObject::SetSiblingIndex(std::size_t index) {

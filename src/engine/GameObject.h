@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Event.h"
 #include "engine/Layer.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -23,8 +22,6 @@ namespace nestvale {
 class GameObject final : public Tracked {
 public:
     enum class Search { ActiveOnly, IncludeInactive };
-    /// What stays the same when an object changes its parent.
-    enum class Keep { Local, World };
 
     /// A new, active object at its parent's origin and on its parent's layer; without a parent, a root of the scene.
     static Ref<GameObject> Create(std::string name = {}, const Ref<GameObject>& parent = nullptr);
@@ -40,8 +37,6 @@ public:
     std::string tag;
     /// When set, the cameras leave out the renderers at and below this object: a widget draws them at its own depth.
     bool hostsRenderers = false;
-    /// Raised when it is destroyed, while handles to it still work.
-    Event<> onDestroy;
 
     /// It leaves the tree at once, with all below it, and handles test false; the memory goes at the end of the frame.
     void Destroy();
@@ -63,8 +58,6 @@ public:
     // The tree
 
     Ref<GameObject> GetParent() const { return parent; }
-    /// Makes it the last child of the new parent, whose layer it takes, or a root.
-    void SetParent(const Ref<GameObject>& newParent, Keep keep = Keep::Local);
     /// Moves it to this place among its parent's children; past the end means last.
     void SetSiblingIndex(std::size_t index);
     /// A snapshot: the loop over it may destroy or move children.
@@ -109,7 +102,6 @@ public:
     float GetWorldAlpha() const;
 
     const Affine& GetWorldTransform() const;
-    Vec2 LocalToWorld(Vec2 point) const { return GetWorldTransform().Apply(point); }
     Vec2 WorldToLocal(Vec2 point) const { return GetWorldTransform().Inverse().Apply(point); }
 
     // Components. T may be a base class; a handle is empty when there is no such component.
@@ -206,8 +198,6 @@ private:
     void PropagateActive(std::vector<Component*>& affected);
     void MarkDestroying(std::vector<GameObject*>& doomed);
     void RequireNotDestroyed() const;
-    float GetWorldRotation() const;
-    void PlaceInWorld(Vec3 position, float degrees, Vec2 scale);
     void InvalidateWorld();
     void RefreshWorld() const;
 

@@ -48,10 +48,6 @@ void GameObject::SetRotation(float degrees) {
     InvalidateWorld();
 }
 
-float GameObject::GetWorldRotation() const {
-    return parent ? parent->GetWorldRotation() + rotation : rotation;
-}
-
 void GameObject::SetAlpha(float newAlpha) {
     newAlpha = std::clamp(newAlpha, 0.0f, 1.0f);
     if (newAlpha == alpha) return;
@@ -67,13 +63,6 @@ float GameObject::GetWorldAlpha() const {
 const Affine& GameObject::GetWorldTransform() const {
     RefreshWorld();
     return worldTransform;
-}
-
-void GameObject::PlaceInWorld(Vec3 position, float degrees, Vec2 scale) {
-    SetPosition(position);
-    SetRotation(parent ? degrees - parent->GetWorldRotation() : degrees);
-    const Vec2 parentScale = parent ? parent->GetWorldScale() : Vec2(1);
-    if (parentScale.x != 0 && parentScale.y != 0) SetLocalScale(scale / parentScale);
 }
 
 void GameObject::InvalidateWorld() {

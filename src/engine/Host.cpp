@@ -193,7 +193,6 @@ void Host::SwitchScene() {
     const std::string name = *std::exchange(nextScene, std::nullopt);
     World::Get().DestroyScene();
     World::Get().FreeDestroyed();
-    sceneName = name;
     Guard("Building the scene " + name, scenes.at(name));
 }
 

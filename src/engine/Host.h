@@ -55,7 +55,6 @@ public:
     /// be the current one. Throws for a name that is not registered.
     void LoadScene(const std::string& name);
     bool IsSceneChanging() const { return nextScene.has_value(); }
-    const std::string& GetSceneName() const { return sceneName; }
 
     /// Opens the window, unless it is open. Throws when there is no display.
     void OpenWindow();
@@ -105,7 +104,6 @@ private:
     std::unique_ptr<DrawList> drawList;
     std::unique_ptr<Window> window;
     std::map<std::string, SceneBuilder> scenes;
-    std::string sceneName;
     std::optional<std::string> nextScene;
     std::vector<InputEvent::Type> notices;  ///< what has happened to the window since the last step
     Clock::Duration lastStep;

@@ -23,10 +23,6 @@ std::optional<Touch> GetTouch() {
     return GetQueue().touch;
 }
 
-int GetTouchCount() {
-    return GetTouch() ? std::max(1, GetQueue().fingers) : 0;
-}
-
 Vec2 GetPointerPosition() {
     return GetQueue().pointer;
 }

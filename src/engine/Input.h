@@ -21,7 +21,6 @@ namespace Input {
 
 /// The first touch, if there is one.
 std::optional<Touch> GetTouch();
-int GetTouchCount();
 /// Where the pointer last was, pressed or not, in screen pixels.
 Vec2 GetPointerPosition();
 /// Whether the back key went down in this frame.

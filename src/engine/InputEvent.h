@@ -33,7 +33,6 @@ struct InputEvent {
         PointerMove,  ///< pressed or not
         PointerUp,
         PointerCancel,  ///< the press ends without a release, as when the window is minimised
-        Fingers,        ///< `count` fingers now touch the screen
         Wheel,
         KeyDown,      ///< repeats while the key is held, except for Key::Back
         Text,         ///< `text` was typed
@@ -52,7 +51,6 @@ struct InputEvent {
     bool shift = false;
     bool control = false;
     std::string text;  ///< UTF-8
-    int count = 0;
 };
 
 }  // namespace nestvale

@@ -28,7 +28,6 @@ bool PassToOverlays(const InputEvent& event) {
 
 void InputQueue::Cancel() {
     waiting = {InputEvent{.type = Type::PointerCancel, .position = pointer}};
-    fingers = 0;
 }
 
 void InputQueue::BeginFrame() {
@@ -76,7 +75,6 @@ void InputQueue::Take(const InputEvent& event) {
             if (!touch) return;
             touch->phase = TouchPhase::Canceled;
             break;
-        case Type::Fingers: fingers = event.count; return;
         default: break;
     }
     const bool kept = PassToOverlays(event);

@@ -24,7 +24,6 @@ public:
 
     std::optional<Touch> touch;
     Vec2 pointer{0, 0};
-    int fingers = 0;
     bool backPressed = false;
     std::string clipboard;  ///< stands in for the desktop's while there is no window
 

@@ -104,7 +104,7 @@ void ParticleSystem::Draw(DrawList& list) const {
         const float alpha = Ramp(life, settings.fadeIn) * Ramp(1 - life, settings.fadeOut);
         const Vec2 center = fromWorld.Apply(particle.birthplace) + particle.position;
         list.SetTransform(toScreen * Affine::From(center, particle.rotation, Vec2(scale)));
-        list.DrawSprite(sprite, particle.color.WithAlpha(particle.color.a * alpha), settings.blend);
+        list.DrawSprite(sprite, particle.color.WithAlpha(particle.color.a * alpha));
     }
 }
 

@@ -18,7 +18,6 @@ struct ParticleSettings {
 
     std::vector<Sprite> sprites;  ///< each particle shows one of them
     std::vector<Color> colors;    ///< and is tinted with one of these, if there are any
-    Blend blend = Blend::Normal;
 
     float duration = 1;  ///< of the emission
     bool loop = false;

@@ -94,7 +94,7 @@ void Window::WaitForEvent(std::chrono::milliseconds longest) {
     SDL_WaitEventTimeout(nullptr, int(longest.count()));
 }
 
-// SDL reports the first finger as the left mouse button too, so fingers only need counting.
+// SDL reports the first finger as the left mouse button too.
 std::optional<InputEvent> Window::Translate(const SDL_Event& event) const {
     const auto pointer = [this](Type type, int x, int y) {
         return InputEvent{.type = type, .position = GetWindowToScreen().Apply(Vec2(x, y))};
@@ -111,9 +111,6 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) const {
             turn.wheel = {event.wheel.preciseX, event.wheel.preciseY};
             return turn;
         }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-            return InputEvent{.type = Type::Fingers, .count = SDL_GetNumTouchFingers(event.tfinger.touchId)};
         case SDL_KEYDOWN: return TranslateKey(event.key);
         case SDL_TEXTINPUT: return InputEvent{.type = Type::Text, .text = event.text.text};
         case SDL_TEXTEDITING: return InputEvent{.type = Type::Composition, .text = event.edit.text};

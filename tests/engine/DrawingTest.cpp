@@ -92,15 +92,12 @@ TEST_F(DrawingTest, BlendsWithoutFringes) {
     Paint([&](DrawList& list) {
         list.FillRect(Screen::BOUNDS, BLUE);
         list.FillRect({0, 0, 100, 100}, RED.WithAlpha(0.5f));
-        list.DrawTexture(Texture::White(), {0, 0, 1, 1}, {100, 0, 100, 100}, RED, Blend::Additive);
-        EXPECT_EQ(list.GetBatchCount(), 1u);
         list.DrawTexture(edge, {0, 0, 2, 1}, {200, 0, 1000, 100});
         EXPECT_THROW(list.DrawTriangles(edge, std::array<Vertex, 3>{}, std::array{0, 1, 3}), std::out_of_range);
     });
 
     const Image frame = Screenshot("blend");
     EXPECT_THAT(At(frame, {50, 50}), Looks(Color{0.5f, 0, 0.5f}));
-    EXPECT_THAT(At(frame, {150, 50}), Looks(Color{1, 0, 1}));
     EXPECT_THAT(At(frame, {700, 50}), Looks(Color{0.5f, 0.5f, 1}));
 }
 

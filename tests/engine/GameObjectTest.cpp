@@ -193,12 +193,6 @@ TEST_F(GameObjectTest, TransformsAndOpacityFollowTheParent) {
     parent->SetLocalScale(0);
     child->SetPosition({5, 5});
     EXPECT_EQ(child->GetLocalPosition(), Vec3(3, 1, -1));
-
-    parent->SetRotation(0);
-    parent->SetLocalScale(2);
-    child->SetParent(nullptr, GameObject::Keep::World);
-    EXPECT_EQ(child->GetLocalPosition(), Vec3(16, 22, -3));
-    EXPECT_EQ(child->GetLocalScale(), Vec2(2, 2));
 }
 
 TEST_F(GameObjectTest, FindsTheNearestByNameOrPathAndCopiesASubtree) {
@@ -211,7 +205,6 @@ TEST_F(GameObjectTest, FindsTheNearestByNameOrPathAndCopiesASubtree) {
     EXPECT_EQ(wheel->FindChild("Arrow"), near);
     EXPECT_EQ(GameObject::Find("Bg/Arrow"), deep);
     EXPECT_FALSE(GameObject::Find("Bg/Wheel"));
-    EXPECT_THROW(wheel->SetParent(deep), std::logic_error);
 
     const Ref<GameObject> copy = wheel->Clone();
     EXPECT_FALSE(copy->GetComponentInChildren<Renderer>());

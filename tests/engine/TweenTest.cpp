@@ -66,7 +66,7 @@ TEST_F(TweenTest, ACompletionMayChainOrDestroyAndADestroyedObjectsTweensNeverCom
 TEST_F(TweenTest, ShakesStayWithinTheirAmountAndLeaveNoTrace) {
     const Ref<GameObject> root = GameObject::Create();
     root->SetLocalScale(1.0f / 240);
-    bird->SetParent(root);
+    const Ref<GameObject> bird = GameObject::Create("Shaken", root);
     bird->SetLocalPosition({100, 50});
     const Vec2 rest = bird->GetPosition();
 

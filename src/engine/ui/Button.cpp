@@ -35,7 +35,7 @@ const SpriteArt* Button::GetShownArt() const {
 
 Color Button::GetShownColor() const {
     const bool hasOwnArt = GetShownArt() != GetRestingArt();
-    if (!IsEnabled()) return disabledColor.value_or(hasOwnArt ? color : color * DISABLED_SHADE);
+    if (!IsEnabled()) return hasOwnArt ? color : color * DISABLED_SHADE;
     if (isPressed) return pressedColor.value_or(hasOwnArt ? color : color * PRESSED_SHADE);
     return color;
 }

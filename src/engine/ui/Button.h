@@ -15,9 +15,8 @@ public:
     Button() { hasCollider = true; }
 
     Event<> onClick;
-    /// These replace `color` in their state.
+    /// Replaces `color` while pressed.
     std::optional<Color> pressedColor;
-    std::optional<Color> disabledColor;
 
     /// The empty name goes back to the look that follows from the normal sprite.
     void SetPressedSprite(const std::string& name);
@@ -25,7 +24,6 @@ public:
     /// Sets the text of the label named "Caption" below it; throws when there is none.
     void SetCaption(std::string text);
 
-    bool IsPressed() const { return isPressed; }
     const SpriteArt* GetShownArt() const override;
 
 protected:

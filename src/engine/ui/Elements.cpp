@@ -64,7 +64,6 @@ void Read(Button& button, Attributes& attributes) {
     button.SetPressedSprite(ReadSpriteName(attributes, "pressed"));
     button.SetDisabledSprite(ReadSpriteName(attributes, "disabled"));
     attributes.Read("pressed-color", button.pressedColor);
-    attributes.Read("disabled-color", button.disabledColor);
     ReadEnabled(button, attributes);
 }
 
@@ -72,7 +71,6 @@ void Read(Toggle& toggle, Attributes& attributes) {
     Read(static_cast<Button&>(toggle), attributes);
     toggle.SetOnSprite(ReadSpriteName(attributes, "on-sprite"));
     attributes.Read("group", toggle.group);
-    attributes.Read("allow-none", toggle.allowNone);
     toggle.SetOnSilently(attributes.IsOn("on"));
 }
 

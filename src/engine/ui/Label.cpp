@@ -60,11 +60,6 @@ void Label::SetFormat(const Format& newFormat) {
     Typeset();
 }
 
-void Label::SetFontSize(float size) {
-    format.fontSize = size;
-    Typeset();
-}
-
 void Label::SetMaxSize(Vec2 size) {
     if (size == maxSize) return;
     maxSize = size;

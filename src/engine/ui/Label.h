@@ -45,7 +45,6 @@ public:
 
     const Format& GetFormat() const { return format; }
     void SetFormat(const Format& newFormat);
-    void SetFontSize(float size);
     /// Bounds the lengths that follow the text.
     void SetMaxSize(Vec2 size);
 

@@ -15,8 +15,6 @@ public:
     Rect GetClipRect() const;
     /// Whether any of the widget lies within the clip rectangle.
     bool IsInView(const Widget& widget) const { return GetClipRect().Overlaps(widget.GetScreenRect()); }
-    /// Gives it a depth above those of its siblings.
-    void BringToFront();
 
 protected:
     /// Drawn after all that it holds.

@@ -6,10 +6,6 @@
 
 namespace nestvale::ui {
 
-void Picture::SetNativeSize() {
-    if (texture) SetSize(texture->GetSize());
-}
-
 void Picture::OnAdded() {
     Widget::OnAdded();
     GetObject().hostsRenderers = true;

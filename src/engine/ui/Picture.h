@@ -14,9 +14,6 @@ public:
     /// Fills the widget whatever the texture's proportions.
     bool stretch = false;
 
-    /// Takes the texture's size, a unit to the pixel.
-    void SetNativeSize();
-
 protected:
     void OnAdded() override;
     void Draw(DrawList& list) const override;

@@ -36,7 +36,6 @@ public:
 
     /// Units a second, while dragged too; positive when the content moves right or up, and exactly 0 at rest.
     float GetMomentum() const { return momentum; }
-    bool IsDragging() const { return grip.has_value(); }
     /// The bar that shows the position when not all fits.
     void SetThumbSprite(const std::string& name);
 

@@ -19,8 +19,6 @@ public:
     /// The size stays. The empty name shows nothing; so does an unknown one, which is a logged error.
     void SetSprite(const std::string& name);
     const std::string& GetSprite() const { return spriteName; }
-    /// The drawing's own size; zero without one.
-    Vec2 GetNativeSize() const { return art ? art->size : Vec2(0, 0); }
     /// The drawing on show now, which for a control depends on its state; null for none.
     virtual const SpriteArt* GetShownArt() const { return art.get(); }
 

@@ -70,7 +70,7 @@ const SpriteArt* Toggle::GetRestingArt() const {
 }
 
 void Toggle::OnClick() {
-    if (!isOn || group.empty() || allowNone) SetOn(!isOn);
+    if (!isOn || group.empty()) SetOn(!isOn);
     if (IsAlive()) Button::OnClick();
 }
 

@@ -16,8 +16,6 @@ public:
     Event<bool> onChange;
     /// Of the toggles with this group in one dialog (the nearest panel that is no scroll view), one at most is on.
     std::string group;
-    /// Whether a click may switch a group's toggle off.
-    bool allowNone = false;
 
     bool IsOn() const { return isOn; }
     void SetOn(bool on);

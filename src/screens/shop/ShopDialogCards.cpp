@@ -120,7 +120,7 @@ void ShopDialog::RecycleCard() {
     const Vec2 stride{static_cast<float>(step) * uiGrid->cell.x, 0};
     trailing->panel->SetLocalPosition(leading->panel->GetLocalPosition() + stride);
     FillCard(*trailing, leading->itemDataIndex + step);
-    std::ranges::rotate(itemsPool, goesBack ? itemsPool.end() - 1 : itemsPool.begin() + 1);
+    std::rotate(itemsPool.begin(), goesBack ? itemsPool.end() - 1 : itemsPool.begin() + 1, itemsPool.end());
     SelectDotOf(trailing->itemDataIndex - step);
 }
 

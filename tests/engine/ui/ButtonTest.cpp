@@ -50,7 +50,7 @@ TEST_F(ButtonTest, TheHitTestFollowsPanelsDepthsClipsAndColliders) {
     EXPECT_EQ(nameAt(center), "Clipped");
     EXPECT_EQ(nameAt(center + Vec2(80, 0)), "Deep");
 
-    Get<ui::Panel>("Back")->BringToFront();
+    Get("Back")->SetDepth(1);
     EXPECT_EQ(nameAt(center), "Deep");
     Get("Deep")->GetObject().SetRotation(90);
     EXPECT_EQ(nameAt(center + Vec2(80, 0)), "Shallow");

@@ -77,7 +77,8 @@ TEST_F(LayoutTest, AMistakeNamesItsLineAndLeavesNothingBehind) {
         {"<text text=Hi/>", "Error parsing"},
     };
     for (const auto& [element, reason] : cases) {
-        EXPECT_THAT([&] { Build("<group>\n" + element + "\n</group>"); },
+        const std::string layout = "<group>\n" + element + "\n</group>";
+        EXPECT_THAT([&] { Build(layout); },
                     ThrowsMessage<ui::LayoutError>(testing::AllOf(HasSubstr("layout:2: "), HasSubstr(reason))));
         EXPECT_EQ(root->GetChildCount(), 0u) << element;
     }
