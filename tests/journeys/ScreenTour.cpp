@@ -496,7 +496,7 @@ TEST_P(ScreenTour, ShowsEveryScreen) {
     adult = server.AddBird(me, PEACOCK, Gender::Male);
     for (const auto& [name, kind, gender] : {std::tuple{"Hen", 11, Gender::Female}, {"Rooster", 13, Gender::Male}}) {
         server.AddBird(me, kind, gender);
-        server.EditPlayer(me, [&](backend::Player& player) { player.birds.back().name = name; });
+        server.EditPlayer(me, [birdName = name](backend::Player& player) { player.birds.back().name = birdName; });
     }
     server.AddItem(me, FEATHER_BLOSSOM);
     PlaceGiftBox(me, {{"bird", 21}});
