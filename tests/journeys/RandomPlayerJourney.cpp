@@ -26,6 +26,7 @@
 #include "screens/social/Chat.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/Dialog.h"
+#include "shell/dialog/LayoutManager.h"
 #include "shell/dialog/Loading.h"
 #include "shell/dialog/LoadingBlack.h"
 #include "support/game/Journey.h"
@@ -48,8 +49,10 @@ constexpr int MOST_STEPS_HOME = 12;
 constexpr float LONGEST_LOADING_SECONDS = 90;
 constexpr std::size_t RECENT_DEEDS = 30;
 constexpr const char* SHOP = "Shop Button";
-/// What brings the hidden HUD back: the ends of an advertisement, of the full screen and of the breeding animation.
-constexpr const char* HUD_RESTORERS[] = {"Close Ad", "Close Video", "Full Screen Btn", "Skip Breeding Button"};
+constexpr const char* SKIP_COURTSHIP = "Skip Breeding Button";
+/// What brings the hidden HUD back: the ends of an advertisement, of the breeding animation and of the full screen. The
+/// full screen's button comes last: it is in reach during a courtship too, and pressing it would never end that.
+constexpr const char* HUD_RESTORERS[] = {"Close Ad", "Close Video", SKIP_COURTSHIP, "Full Screen Btn"};
 
 struct Round {
     int level;
@@ -118,7 +121,6 @@ protected:
         if (HasFailure()) ReportRepeat();
     }
 
-private:
     using Deed = void (RandomPlayer::*)();
     struct Action {
         int weight;
@@ -407,7 +409,7 @@ private:
             fmt::format("No way leads back to the aviary from {}{}: {}; tool {}, courtship {}, {}, breeding {}",
                         OpenDialogs(), Global::currentViewMode == Global::viewModeFriend ? " at a friend's" : "",
                         Target(SHOP).WhyUnreachable(), static_cast<int>(GameScene::gameMode), IsVisible("Courtship"),
-                        CanTap(HUD_RESTORERS[3]) ? "skip reachable" : Target(HUD_RESTORERS[3]).WhyUnreachable(),
+                        CanTap(SKIP_COURTSHIP) ? "skip reachable" : Target(SKIP_COURTSHIP).WhyUnreachable(),
                         BreedManager::GetInstance().isBreeding));
     }
 
@@ -530,6 +532,23 @@ private:
 
 TEST_P(RandomPlayer, FindsNoCrashNoDeadEndAndNoLoss) {
     Play(ActionsPerRound());
+}
+
+// The way back must end a courtship by its own button, not toggle the full screen until it gives up.
+TEST_P(RandomPlayer, FindsTheWayBackFromACourtship) {
+    if (GetParam().seed != Rounds().front().seed) GTEST_SKIP() << "The first round shows it";
+    StartAsPlayer(GetParam().level);
+    Tap("Bird Tool");
+    const auto& birds = DataManager::GetInstanse().birdObjects;
+    const auto adult = std::ranges::find(birds, BirdData::adult, [](const auto& bird) { return bird->birdData->age; });
+    ASSERT_NE(adult, birds.end());
+    Tap((*adult)->getGameObject());
+    Tap(std::string(LayoutManager::BIRD_DIALOG) + "/Breed");
+    ASSERT_TRUE(IsVisible(SKIP_COURTSHIP));
+
+    GoHome();
+    EXPECT_TRUE(CanTap(SHOP));
+    EXPECT_FALSE(IsVisible("Courtship"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayer, testing::ValuesIn(Rounds()), [](const auto& round) {
