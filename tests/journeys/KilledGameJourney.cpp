@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +30,7 @@
 #include "engine/Resources.h"
 #include "shell/dialog/LayoutManager.h"
 #include "support/ExpectedErrors.h"
+#include "support/game/ChildProcess.h"
 #include "support/game/GameDriver.h"
 #include "util/Util.h"
 
@@ -49,11 +50,6 @@ constexpr std::chrono::seconds LONGEST_START{90};
 constexpr float LONGEST_STEP_SECONDS = 1.5f;
 
 // The child: a player who starts the game and touches it at random until the end comes.
-
-void Send(int channel, const Json& message) {
-    const std::string line = message.dump() + "\n";
-    send(channel, line.data(), line.size(), MSG_NOSIGNAL);
-}
 
 /// What the game shows once it has started.
 Json Shown(GameDriver& game) {
@@ -118,12 +114,12 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
     try {
         for (;;) {
             StartUp(game);
-            Send(channel, Shown(game));
+            SendLine(channel, Shown(game));
             while (game.IsRunning() && !testing::Test::HasFailure()) TouchAtRandom(game, random);
             if (testing::Test::HasFailure()) throw std::runtime_error("the game failed, as it has printed");
         }
     } catch (const std::exception& failure) {
-        Send(channel, {{"failed", true}, {"why", failure.what()}});
+        SendLine(channel, {{"failed", true}, {"why", failure.what()}});
     }
     for (;;) pause();  // until the end comes
 }
@@ -131,28 +127,9 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
 // The parent: starts the child, kills it, and compares each start with what the server held before it.
 
 pid_t Spawn(const std::filesystem::path& folder, unsigned seed, int itsChannel) {
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    std::string program = "/proc/self/exe";
-    std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
-    std::string brief = "--gtest_brief=1";
-    char* arguments[] = {program.data(), filter.data(), brief.data(), nullptr};
-
-    std::string folderVariable = fmt::format("{}={}", FOLDER_VARIABLE, folder.string());
-    std::string seedVariable = fmt::format("{}={}", SEED_VARIABLE, seed);
-    std::vector<char*> variables = {folderVariable.data(), seedVariable.data()};
-    for (char** variable = environ; *variable; ++variable) {
-        if (!std::string_view(*variable).starts_with("GTEST_")) variables.push_back(*variable);
-    }
-    variables.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, itsChannel, STDIN_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
-    pid_t child = 0;
-    const int error = posix_spawn(&child, program.c_str(), &files, nullptr, arguments, variables.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (error != 0) throw std::runtime_error("Cannot start the game");
+    const pid_t child = SpawnThisTest(itsChannel, {fmt::format("{}={}", FOLDER_VARIABLE, folder.string()),
+                                                   fmt::format("{}={}", SEED_VARIABLE, seed)});
+    if (child == 0) throw std::runtime_error("Cannot start the game");
     return child;
 }
 

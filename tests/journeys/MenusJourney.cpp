@@ -2,7 +2,6 @@
 #include "engine/AudioSource.h"
 #include "engine/Device.h"
 #include "engine/ui/Widgets.h"
-#include "rules/ActionManager.h"
 #include "rules/RulesFixture.h"
 #include "screens/shop/FlingerItem.h"
 #include "screens/shop/ShopDialog.h"
@@ -26,15 +25,6 @@ protected:
     static GameScene& Scene() { return *GameScene::instance; }
     void UseRealGoals() { server.Behave("get_goals"); }
     bool HasTexture(const Target& picture) { return Find<ui::Picture>(picture)->texture != nullptr; }
-
-    void EarnNextLevel() {
-        const auto reward = std::make_shared<GoalData>();
-        reward->GoalReward.exp = 10;
-        for (const int level = User().level; User().level == level;) {
-            ActionManager::instanse->DoAction(ActionManager::ACTION_CLAIM_GOAL, reward);
-        }
-        Settle();
-    }
 
     void PageThrough(int cards, const std::string& screenshot) {
         for (int number = 1; number <= cards; ++number) {

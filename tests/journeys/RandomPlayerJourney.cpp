@@ -80,15 +80,6 @@ int ActionsPerRound() {
     return static_cast<int>(NumberFromEnvironment("NESTVALE_RANDOM_ACTIONS").value_or(ACTIONS));
 }
 
-template <typename T>
-std::vector<Ref<T>> FindAllActive() {
-    std::vector<Ref<T>> found;
-    for (const Ref<GameObject>& root : GameObject::GetRoots()) {
-        if (root->IsActiveSelf()) std::ranges::copy(root->GetComponentsInChildren<T>(), back_inserter(found));
-    }
-    return found;
-}
-
 /// The names of the buttons that leave a dialog, in the order in which a player who wants out tries them.
 constexpr const char* WAYS_OUT[] = {"Close", "Back", "Cancel", "Close Ad", "Close Video", "Ok", "Finish", "Skip"};
 
@@ -233,13 +224,16 @@ protected:
 
     void TapAButton() {
         std::string name;
-        if (const auto point = ReachAny(FindTouchable<ui::Button>(), &name)) {
-            deed = "tap " + name;
-            Window().Tap(*point);
-            Settle();
-            return;
-        }
-        TapAnywhere();
+        const std::optional<Vec2> point = ReachAny(FindTouchable<ui::Button>(), &name);
+        TapReached(point, name);
+    }
+
+    /// What was in reach, or else anywhere.
+    void TapReached(const std::optional<Vec2>& point, const std::string& name) {
+        if (!point) return TapAnywhere();
+        deed = "tap " + name;
+        Window().Tap(*point);
+        Settle();
     }
 
     void TapAnywhere() {
@@ -262,13 +256,8 @@ protected:
 
     void TapTheCage() {
         std::string name;
-        if (const auto point = ReachTheCage(name)) {
-            deed = "tap " + name;
-            Window().Tap(*point);
-            Settle();
-            return;
-        }
-        TapAnywhere();
+        const std::optional<Vec2> point = ReachTheCage(name);
+        TapReached(point, name);
     }
 
     void HoldSomewhere() {

@@ -10,7 +10,6 @@
 #include "engine/Camera.h"
 #include "engine/ui/Widgets.h"
 #include "item/ItemController.h"
-#include "rules/ActionManager.h"
 #include "rules/RulesFixture.h"
 #include "screens/breeding/BreedCompletedDialog.h"
 #include "screens/breeding/BreedLabItem.h"
@@ -95,15 +94,6 @@ protected:
             Tap("Reward Dialog/Claim");
             Wait(1);
         }
-    }
-
-    void EarnNextLevel() {
-        const auto reward = std::make_shared<GoalData>();
-        reward->GoalReward.exp = 10;
-        for (const int level = User().level; User().level == level;) {
-            ActionManager::instanse->DoAction(ActionManager::ACTION_CLAIM_GOAL, reward);
-        }
-        Settle();
     }
 
     void StartIn(const std::string& language, Id player) {

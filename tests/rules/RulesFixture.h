@@ -6,6 +6,8 @@
 #include "data/CageData.h"
 #include "data/DataManager.h"
 #include "data/DbAdapter.h"
+#include "data/GoalData.h"
+#include "rules/ActionManager.h"
 #include "shell/GameScene.h"
 #include "support/game/Journey.h"
 
@@ -43,6 +45,16 @@ protected:
     static Ref<BirdController> Bird(std::size_t index) { return DataManager::GetInstanse().birdObjects.at(index); }
     static Ref<BirdController> BirdWithId(backend::Id id) {
         return GameScene::instance->getBirdById(std::to_string(id))->GetComponent<BirdController>();
+    }
+
+    /// Claims rewards of experience until the level rises.
+    void EarnNextLevel() {
+        const auto reward = std::make_shared<GoalData>();
+        reward->GoalReward.exp = 10;
+        for (const int level = User().level; User().level == level;) {
+            ActionManager::instanse->DoAction(ActionManager::ACTION_CLAIM_GOAL, reward);
+        }
+        Settle();
     }
 
     void SyncAndSettle() {

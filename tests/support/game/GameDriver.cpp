@@ -29,17 +29,8 @@ using namespace std::chrono_literals;
 constexpr float START_SECONDS = 60;
 constexpr auto LONGEST_NETWORK_WAIT = 60s;
 
-template <typename T>
-std::vector<Ref<T>> FindAllActive() {
-    std::vector<Ref<T>> found;
-    for (const Ref<GameObject>& root : GameObject::GetRoots()) {
-        if (root->IsActiveSelf()) std::ranges::copy(root->GetComponentsInChildren<T>(), back_inserter(found));
-    }
-    return found;
-}
-
 bool AreDialogsAtFullSize() {
-    return std::ranges::all_of(FindAllActive<Dialog>(), [](const Ref<Dialog>& dialog) {
+    return std::ranges::all_of(GameDriver::FindAllActive<Dialog>(), [](const Ref<Dialog>& dialog) {
         return !dialog->IsOpen || dialog->GetObject().GetLocalScale() == Vec2(1, 1);
     });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +91,15 @@ public:
     template <typename T>
     Ref<T> Find(const Target& target) {
         return Find(target)->GetComponent<T>();
+    }
+    /// Every component of that kind under an active root, whether or not its own object is shown.
+    template <typename T>
+    static std::vector<Ref<T>> FindAllActive() {
+        std::vector<Ref<T>> found;
+        for (const Ref<GameObject>& root : GameObject::GetRoots()) {
+            if (root->IsActiveSelf()) std::ranges::copy(root->GetComponentsInChildren<T>(), back_inserter(found));
+        }
+        return found;
     }
     /// The text of a label or a field, or of the first label within the target, such as a button's caption.
     std::string Text(const Target& target);

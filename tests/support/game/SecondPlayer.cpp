@@ -6,12 +6,12 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/Random.h"
+#include "support/game/ChildProcess.h"
 #include "support/game/GameDriver.h"
 
 namespace nestvale::test {
@@ -20,11 +20,6 @@ namespace {
 
 /// Tells a child what it is; its orders come on its standard input.
 constexpr const char* CHILD_VARIABLE = "NESTVALE_SECOND_PLAYER";
-
-void Send(int channel, const Json& message) {
-    const std::string line = message.dump() + "\n";
-    send(channel, line.data(), line.size(), MSG_NOSIGNAL);
-}
 
 /// None once the other side has gone.
 std::optional<Json> Receive(int channel) {
@@ -39,12 +34,12 @@ std::optional<Json> Receive(int channel) {
 
 template <typename Function>
 std::intptr_t OffsetOf(Function function) {
-    return reinterpret_cast<std::intptr_t>(function) - reinterpret_cast<std::intptr_t>(&Send);
+    return reinterpret_cast<std::intptr_t>(function) - reinterpret_cast<std::intptr_t>(&Receive);
 }
 
 template <typename Function>
 Function FunctionAt(std::intptr_t offset) {
-    return reinterpret_cast<Function>(reinterpret_cast<std::intptr_t>(&Send) + offset);
+    return reinterpret_cast<Function>(reinterpret_cast<std::intptr_t>(&Receive) + offset);
 }
 
 void CatchUp(GameDriver& game, std::int64_t utcMilliseconds) {
@@ -77,32 +72,8 @@ void FollowOrders() {
             ADD_FAILURE() << "The second player: " << failure.what();
         }
         std::fflush(stdout);
-        Send(STDIN_FILENO, {{"time", game.clock->UtcMilliseconds()}, {"failed", testing::Test::HasFailure()}});
+        SendLine(STDIN_FILENO, {{"time", game.clock->UtcMilliseconds()}, {"failed", testing::Test::HasFailure()}});
     }
-}
-
-pid_t SpawnChild(int itsChannel) {
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    std::string program = "/proc/self/exe";
-    std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
-    std::string brief = "--gtest_brief=1";
-    char* arguments[] = {program.data(), filter.data(), brief.data(), nullptr};
-
-    std::string marker = std::string(CHILD_VARIABLE) + "=1";
-    std::vector<char*> variables = {marker.data()};
-    for (char** variable = environ; *variable; ++variable) {
-        if (!std::string_view(*variable).starts_with("GTEST_")) variables.push_back(*variable);
-    }
-    variables.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, itsChannel, STDIN_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
-    pid_t child = 0;
-    const int error = posix_spawn(&child, program.c_str(), &files, nullptr, arguments, variables.data());
-    posix_spawn_file_actions_destroy(&files);
-    return error == 0 ? child : 0;
 }
 
 }  // namespace
@@ -111,7 +82,7 @@ SecondPlayer::SecondPlayer(GameDriver& first, std::int64_t playerId) : first(fir
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("No channel to a second player");
     channel = ends[0];
-    child = SpawnChild(ends[1]);
+    child = SpawnThisTest(ends[1], {std::string(CHILD_VARIABLE) + "=1"});
     close(ends[1]);
     Order({{"player", playerId}, {"server", first.deployment.gameHost}, {"salt", first.deployment.signingSalt}});
 }
@@ -131,7 +102,7 @@ void SecondPlayer::Do(StepWithText step, const std::string& text) {
 void SecondPlayer::Order(Json order) {
     first.Settle();
     order["time"] = first.clock->UtcMilliseconds();
-    Send(channel, order);
+    SendLine(channel, order);
     const std::optional<Json> report = Receive(channel);
     if (!report || report->at("failed").get<bool>()) {
         Dismiss();
