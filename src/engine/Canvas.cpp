@@ -174,17 +174,15 @@ void Canvas::UploadNewPictures(const DrawList& list) {
         try {
             picture.pixels = picture.texture->TakePixels();
             picture.isOpaque = Premultiply(picture.pixels);
-        } catch (...) {
-            picture.failure = std::current_exception();
+        } catch (const std::exception& failure) {
+            picture.failure = failure.what();
         }
     });
     for (const Picture& picture : pictures) {
         picture.texture->upload = uploads.emplace_back(std::make_shared<Texture::Upload>());
-        try {
-            if (picture.failure) std::rethrow_exception(picture.failure);
-        } catch (const std::exception& failure) {
+        if (picture.failure) {
             Log::Error("A picture of {} x {} cannot be read: {}", picture.texture->GetWidth(),
-                       picture.texture->GetHeight(), failure.what());
+                       picture.texture->GetHeight(), *picture.failure);
             continue;
         }
         Upload(picture);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -33,7 +34,7 @@ private:
         const Texture* texture;
         Image pixels;  ///< premultiplied
         bool isOpaque = false;
-        std::exception_ptr failure;
+        std::optional<std::string> failure;  ///< a text: an exception is not to cross threads
     };
     void Upload(const Picture& picture);
     static bool IsBackdrop(const Picture& picture);

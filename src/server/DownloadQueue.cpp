@@ -141,7 +141,14 @@ std::vector<std::string> DownloadQueue::TakeExpectedPictures() {
 }
 
 void DownloadQueue::BeginTransfer(std::function<TextureCache(std::stop_token)> work) {
-    const auto task = std::make_shared<std::packaged_task<TextureCache(std::stop_token)>>(std::move(work));
+    const auto task = std::make_shared<std::packaged_task<Outcome(std::stop_token)>>(
+        [work = std::move(work)](std::stop_token stop) -> Outcome {
+            try {
+                return {.pictures = work(stop)};
+            } catch (const std::exception& failure) {
+                return {.failure = failure.what()};
+            }
+        });
     transfer = task->get_future();
     NetworkThreads::Start(
         [task, abandoned = abandoned, activity = NetworkThreads::BeginActivity()](std::stop_token quitting) mutable {
@@ -151,18 +158,20 @@ void DownloadQueue::BeginTransfer(std::function<TextureCache(std::stop_token)> w
 }
 
 void DownloadQueue::EndTransfer() {
-    try {
-        for (auto& [file, picture] : transfer.get()) textures[file] = std::move(picture);
-    } catch (const std::exception& failure) {
-        Log::Warning("Could not fetch {}: {}", downloadDataList.front().url, failure.what());
-        if (downloadDataList.front().isImportant) {
-            FailHead();
-            return;
-        }
-        if (IsPicture(target)) textures[target] = nullptr;
-        if (afterFailure == AfterFailure::EmptyFile) {
-            Guard("Marking a download as missing", [&] { Files::WriteAtomically(target, ""); });
-        }
+    Outcome outcome = transfer.get();
+    if (!outcome.failure) {
+        for (auto& [file, picture] : outcome.pictures) textures[file] = std::move(picture);
+        CompleteHead();
+        return;
+    }
+    Log::Warning("Could not fetch {}: {}", downloadDataList.front().url, *outcome.failure);
+    if (downloadDataList.front().isImportant) {
+        FailHead();
+        return;
+    }
+    if (IsPicture(target)) textures[target] = nullptr;
+    if (afterFailure == AfterFailure::EmptyFile) {
+        Guard("Marking a download as missing", [&] { Files::WriteAtomically(target, ""); });
     }
     CompleteHead();
 }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <optional>
 #include <set>
 #include <stop_token>
 #include <string>
@@ -47,6 +48,12 @@ private:
     void BeginHead();
     bool IsCached(const std::string& file) const;
     std::vector<std::string> TakeExpectedPictures();
+    /// What a transfer hands back. A failure is a text rather than an exception, which would have to cross threads.
+    struct Outcome {
+        TextureCache pictures;
+        std::optional<std::string> failure;
+    };
+
     void BeginTransfer(std::function<TextureCache(std::stop_token)> work);
     void EndTransfer();
     void CompleteHead();
@@ -56,9 +63,9 @@ private:
     TextureCache& textures;
     const AfterFailure afterFailure;
     std::deque<DownloadData> downloadDataList;
-    std::set<std::string> expected;      ///< local files
-    std::string target;                  ///< the local file of the head entry
-    std::future<TextureCache> transfer;  ///< valid while the head entry is under way
+    std::set<std::string> expected;  ///< local files
+    std::string target;              ///< the local file of the head entry
+    std::future<Outcome> transfer;   ///< valid while the head entry is under way
     std::stop_source abandoned;
 };
 
