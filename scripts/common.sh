@@ -28,5 +28,10 @@ build() (
     local preset=$1
     shift
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
-    cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+    cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"} && return
+    # Under heavy load the compiler has been seen to crash on a precompiled header, and the cache then hands that
+    # header back. One more try makes the headers afresh and compiles past the cache.
+    echo "The build failed; trying once more without the cache's precompiled headers." >&2
+    find "build/$preset" -name '*.gch' -delete
+    CCACHE_RECACHE=1 cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
 )
