@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "data/GoalData.h"
@@ -8,6 +9,7 @@
 #include "engine/Event.h"
 #include "engine/Singleton.h"
 #include "util/Json.h"
+#include "util/Pool.h"
 
 namespace nestvale {
 
@@ -79,6 +81,24 @@ private:
     void ShowCompleteDialog();
     void OnDismiss();
 
+    /// Events come with every feed, tap and sale, so their jobs are kept for reuse.
+    struct GoalHandleRunnable {
+        int goalType = 0;
+        int coin = 0;
+        int someValue = 0;
+    };
+    struct GoalUpdateRunnable {
+        int goalType = 0;
+        int newCount = 0;
+        int someValue = 0;
+        int cage = 0;
+    };
+    /// Takes a job from its pool, lets `run` fill and run it, and returns it, taking the lock only at the pool.
+    template <typename Job, typename Run>
+    void RunPooled(Pool<Job>& pool, Run run);
+    void RunHandle(const GoalHandleRunnable& job);
+    void RunUpdate(const GoalUpdateRunnable& job);
+
     Records<GoalData> allGoals;
     Records<GoalData> curGoals;
     /// Waiting for their dialog, oldest first.
@@ -87,6 +107,9 @@ private:
     std::shared_ptr<GoalData> curentGoal;
     std::shared_ptr<Timer> completeDialogDelayTime;
     bool isJustConnected = false;
+    std::mutex lockObject;  ///< guards the two pools
+    Pool<GoalHandleRunnable> goalHandleRunnablePool;
+    Pool<GoalUpdateRunnable> goalUpdateRunnablePool;
 };
 
 }  // namespace nestvale

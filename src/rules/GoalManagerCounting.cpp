@@ -87,13 +87,33 @@ std::optional<int> Recount(const GoalData& goal, const CageData* cage) {
 
 }  // namespace
 
-void GoalManager::HandleGoal(int goalType, int /*coin*/, int someValue) {
+template <typename Job, typename Run>
+void GoalManager::RunPooled(Pool<Job>& pool, Run run) {
+    std::shared_ptr<Job> job;
+    {
+        const std::lock_guard lock(lockObject);
+        job = pool.Obtain();
+    }
+    // A job that throws is not handed back; the pool makes another when it runs dry.
+    run(*job);
+    const std::lock_guard lock(lockObject);
+    pool.Free(job);
+}
+
+void GoalManager::HandleGoal(int goalType, int coin, int someValue) {
     if (!IsCounting()) return;
+    RunPooled(goalHandleRunnablePool, [&](GoalHandleRunnable& job) {
+        job = {.goalType = goalType, .coin = coin, .someValue = someValue};
+        RunHandle(job);
+    });
+}
+
+void GoalManager::RunHandle(const GoalHandleRunnable& job) {
     const auto cage = DataManager::GetInstanse().GetUserCurCage();
     bool hasLastChanged = false;
     for (const auto& goal : curGoals) {
-        if (goal->Type != goalType || (goal->Cage != 0 && !IsBoundTo(*goal, cage.get()))) continue;
-        hasLastChanged = CountEvent(goal, someValue).value_or(hasLastChanged);
+        if (goal->Type != job.goalType || (goal->Cage != 0 && !IsBoundTo(*goal, cage.get()))) continue;
+        hasLastChanged = CountEvent(goal, job.someValue).value_or(hasLastChanged);
     }
     if (hasLastChanged && GameScene::instance) GameScene::instance->ShowGoalProgress();
 }
@@ -127,6 +147,14 @@ void GoalManager::SpendCoin(int coin) {
 
 void GoalManager::UpdateGoal(int goalType, int newCount, int someValue, int cage) {
     if (!IsCounting()) return;
+    RunPooled(goalUpdateRunnablePool, [&](GoalUpdateRunnable& job) {
+        job = {.goalType = goalType, .newCount = newCount, .someValue = someValue, .cage = cage};
+        RunUpdate(job);
+    });
+}
+
+void GoalManager::RunUpdate(const GoalUpdateRunnable& job) {
+    const auto [goalType, newCount, someValue, cage] = job;
     for (const auto& goal : curGoals) {
         if (goal->Type != goalType) continue;
         switch (goalType) {
