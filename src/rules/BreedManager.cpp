@@ -155,7 +155,9 @@ void BreedManager::BreedBirds(const ElixirData* selectedElixirData, int breedTyp
 
 void BreedManager::BreedHandle(const Json& answer, const Brood& brood) {
     isBreeding = false;
-    DialogManager::GetInstance().HideLoadingScreen();
+    // Only the lab covers the screen while it waits; a courtship goes on in the open, and its answer must not take
+    // away the cover of another request.
+    if (brood.logEntry) DialogManager::GetInstance().HideLoadingScreen();
     // Like any purchase whose answer cannot be read, a chick that cannot be laid ends at the alert.
     try {
         LayChild(answer, brood);

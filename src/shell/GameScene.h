@@ -197,6 +197,8 @@ private:
     void EnableShopBtn();
     void StepFullScreenFade();
     void FullScreenTweenComplete();
+    /// Ends the full screen and any fade at once, with the whole HUD shown.
+    void LeaveFullScreen();
     void BindButtons();
     void OfferFreeFeathers();
     void BindTools();

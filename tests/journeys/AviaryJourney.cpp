@@ -14,6 +14,7 @@
 #include "rules/SpecialOfferManager.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/LayoutManager.h"
+#include "shell/dialog/Loading.h"
 #include "shell/dialog/LoadingBlack.h"
 #include "shell/input/InputController.h"
 #include "shell/texts/LocalizationManager.h"
@@ -318,6 +319,61 @@ TEST_F(AviaryScene, TheHudFadesOutAndBackAndOpensTheClubAtLevelFour) {
     server.SetLevel(PlayerId(), 4);
     Start();
     EXPECT_TRUE(IsVisible("Club Button") && IsVisible("Chat Button"));
+}
+
+// The chat's tab lies on the HUD: a chat that opens during the fade brings the HUD back, or nothing would close it.
+TEST_F(AviaryScene, AChatOpenedWhileTheHudFadesBringsTheHudBack) {
+    StartAsPlayer(4);
+    const Ref<GameObject> hud = Scene().fullScreenHidePanel;
+
+    Tap("Full Screen Btn");
+    Window().Tap(Reach("Chat Button"));
+    Wait(1);
+    EXPECT_FLOAT_EQ(hud->GetAlpha(), 1);
+    EXPECT_TRUE(CanTap("Bird Tool"));
+    EXPECT_FALSE(CanTap("Full Screen Btn")) << "the open chat covers it";
+
+    Tap("Chat Button");
+    Wait(1);
+    EXPECT_TRUE(CanTap("Shop Button"));
+    Tap("Full Screen Btn");
+    Wait(1);
+    EXPECT_FALSE(CanTap("Shop Button"));
+    Tap("Full Screen Btn");
+    Wait(1);
+    EXPECT_TRUE(CanTap("Shop Button") && CanTap("Chat Button"));
+}
+
+// Only the lab covers the screen while its breeding waits: a courtship's answer leaves another request's cover alone.
+TEST_F(AviaryScene, ACourtshipsAnswerLeavesAnotherRequestsLoadingScreen) {
+    StartAsPlayer(5);
+    const LoadingCover& loading = *Scene().loadingDialog;
+    server.HoldAnswer("breeding_new");
+    server.HoldAnswer("set_cage_name");
+
+    Tap("Bird Tool");
+    const auto& birds = DataManager::GetInstanse().birdObjects;
+    const auto adult = std::ranges::find(birds, BirdData::adult, [](const auto& bird) { return bird->birdData->age; });
+    ASSERT_NE(adult, birds.end());
+    Tap((*adult)->getGameObject());
+    Tap(std::string(LayoutManager::BIRD_DIALOG) + "/Breed");
+    Tap("Skip Breeding Button");
+    ASSERT_THAT(server.Sent("breeding_new"), SizeIs(1));
+
+    Tap("Cage Name Button");
+    Type("CageRenameContainer/Name", "Nest Egg");
+    Tap("CageRenameContainer/Rename");
+    ASSERT_TRUE(loading.isOpen);
+    server.Behave("breeding_new");
+    Settle();
+    EXPECT_TRUE(loading.isOpen) << "the cage's name is not yet answered";
+    EXPECT_FALSE(CanTap("Shop Button"));
+
+    server.Behave("set_cage_name");
+    Settle();
+    EXPECT_FALSE(loading.isOpen);
+    EXPECT_EQ(Text("Cage Name"), "Nest Egg");
+    EXPECT_THAT(Cage().birdDataList, SizeIs(3));
 }
 
 TEST_F(AviaryScene, WhatStandsLowerIsDrawnInFront) {

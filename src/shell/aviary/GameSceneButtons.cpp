@@ -117,6 +117,8 @@ void GameScene::initClanDialog(const std::string& clanName) {
 
 void GameScene::initChat() {
     if (chatScript->isOpen) return chatScript->Close();
+    // The chat's tab sits on the HUD, and a fade that went on would hide the way to close it again.
+    LeaveFullScreen();
     chatScript->Open();
     chatScript->InitChat();
 }

@@ -223,4 +223,11 @@ void GameScene::FullScreenTweenComplete() {
     fullScreenBtn->SetEnabled(true);
 }
 
+void GameScene::LeaveFullScreen() {
+    fullScreenHidePanel->SetAlpha(1);
+    isFullScreen = false;
+    setFullScreen = false;
+    fullScreenBtn->SetEnabled(true);
+}
+
 }  // namespace nestvale
