@@ -1,6 +1,7 @@
 #include "engine/DrawList.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Screen.h"
@@ -10,6 +11,8 @@ namespace nestvale {
 namespace {
 
 constexpr std::array QUAD_TRIANGLES{0, 1, 2, 2, 3, 0};
+/// In screen pixels: how far a corner may stray before a rectangle counts as turned.
+constexpr float UPRIGHT = 0.01f;
 
 /// A NaN gives 0.
 float Saturate(float value) {
@@ -98,6 +101,38 @@ void DrawList::ResetState() {
     clips.resize(1);
     transform = {};
     tint = {};
+}
+
+void DrawList::Cover(const Rect& localRect) {
+    const Vec2 corner = transform.Apply(localRect.Min());
+    const Vec2 right = transform.Apply(Vec2(localRect.Right(), localRect.Bottom()));
+    const Vec2 top = transform.Apply(Vec2(localRect.Left(), localRect.Top()));
+    if (std::abs(right.y - corner.y) > UPRIGHT || std::abs(top.x - corner.x) > UPRIGHT) return;
+    // Only the real pixels that lie wholly inside count as covered.
+    const Rect around = Rect::Around(std::array{corner, right, top}).Intersection(GetClip());
+    const float left = std::ceil(around.Left() * pixelScale) / pixelScale;
+    const float bottom = std::ceil(around.Bottom() * pixelScale) / pixelScale;
+    const Rect covered{left, bottom, std::floor(around.Right() * pixelScale) / pixelScale - left,
+                       std::floor(around.Top() * pixelScale) / pixelScale - bottom};
+    if (covered.IsEmpty()) return;
+
+    // Each earlier batch is drawn again only around the covered rectangle, from the same vertices.
+    const Rect& all = Screen::BOUNDS;
+    const Rect parts[] = {{all.x, all.y, all.width, covered.Bottom() - all.y},
+                          {all.x, covered.Top(), all.width, all.Top() - covered.Top()},
+                          {all.x, covered.y, covered.Left() - all.x, covered.height},
+                          {covered.Right(), covered.y, all.Right() - covered.Right(), covered.height}};
+    std::vector<Batch> uncovered;
+    uncovered.reserve(batches.size() * std::size(parts));
+    for (const Batch& batch : batches) {
+        for (const Rect& part : parts) {
+            const Rect clip = batch.clip.Intersection(part);
+            if (clip.IsEmpty()) continue;
+            uncovered.push_back(batch);
+            uncovered.back().clip = clip;
+        }
+    }
+    batches = std::move(uncovered);
 }
 
 DrawList::Batch& DrawList::GetBatchFor(const TexturePtr& texture) {

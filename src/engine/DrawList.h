@@ -37,6 +37,11 @@ public:
     void PopClip();
     const Rect& GetClip() const { return clips.back(); }
 
+    /// What is drawn next covers this rectangle of local units with opaque pixels: what was drawn before shows only
+    /// outside it from now on, and need not be filled inside it. Does nothing unless the current transform keeps the
+    /// rectangle upright.
+    void Cover(const Rect& localRect);
+
     /// Real pixels of the window to one screen pixel.
     float GetPixelScale() const { return pixelScale; }
 

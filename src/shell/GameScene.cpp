@@ -23,6 +23,7 @@
 #include "shell/SoundManager.h"
 #include "shell/aviary/CageSync.h"
 #include "shell/dialog/AlertDialog.h"
+#include "shell/dialog/DialogPrefetch.h"
 #include "shell/dialog/DialogTable.h"
 #include "shell/dialog/Loading.h"
 #include "shell/dialog/LoadingBlack.h"
@@ -56,6 +57,7 @@ void GameScene::BuildScene() {
     scene->inputController = camera->AddComponent<InputController>();
     camera->AddComponent<AppPaused>();
     GameObject::Create("Screen")->AddComponent<ScreenController>();
+    camera->AddComponent<DialogPrefetch>();
 }
 
 void GameScene::OnAdded() {

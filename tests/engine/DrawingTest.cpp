@@ -101,6 +101,47 @@ TEST_F(DrawingTest, BlendsWithoutFringes) {
     EXPECT_THAT(At(frame, {700, 50}), Looks(Color{0.5f, 0.5f, 1}));
 }
 
+TEST_F(DrawingTest, WhatIsCoveredLaterIsLeftOutAndAllElseIsDrawnAsBefore) {
+    struct Case {
+        const char* name;
+        Rect cover;
+        Rect clip;  ///< of the cover and of what is drawn on it
+        float degrees;
+    };
+    const Case CASES[] = {
+        {"inside", {300.5f, 200.25f, 500, 301}, Screen::BOUNDS, 0},
+        {"over an edge", {-100, 500, 700, 400}, Screen::BOUNDS, 0},
+        {"the whole screen", Screen::BOUNDS, Screen::BOUNDS, 0},
+        {"clipped", {300, 200, 500, 300}, {250, 100, 400, 300}, 0},
+        {"turned", {300, 200, 500, 300}, Screen::BOUNDS, 20},
+    };
+    // A world and a translucent picture partly under an opaque cover, and something on top of it.
+    const TexturePtr checks =
+        Texture::FromImage({2, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 200, 9, 9, 9, 255}});
+    AddSquare(GREEN, 0, {-1, 0.5f, 0});
+    AddSquare(BLUE, 0, {2, -1, 0})->GetObject().SetLocalScale(3);
+    const Case* drawn = nullptr;
+    bool covers = false;
+    Paint([&](DrawList& list) {
+        list.DrawTexture(checks, {0, 0, 2, 2}, {100, 80, 1000, 560}, Color{1, 1, 1, 0.7f});
+        list.PushClip(drawn->clip);
+        list.SetTransform(Affine::From(drawn->cover.Center(), drawn->degrees));
+        const Rect local = Rect::FromCenter({0, 0}, drawn->cover.Size());
+        if (covers) list.Cover(local);
+        list.FillRect(local, Color{0.3f, 0.2f, 0.1f});
+        list.PopClip();
+        list.SetTransform({});
+        list.FillRect({600, 300, 200, 200}, RED.WithAlpha(0.5f));
+    });
+    for (const Case& testCase : CASES) {
+        drawn = &testCase;
+        covers = false;
+        const Image whole = host.CaptureFrame();
+        covers = true;
+        EXPECT_TRUE(host.CaptureFrame().pixels == whole.pixels) << testCase.name;
+    }
+}
+
 TEST(TextureTest, ACutOfAFileIsDrawnUprightInOneHostAfterAnother) {
     const test::TempDataFolder folder;
     Image stripes = Image::Filled(8, 8, RED);

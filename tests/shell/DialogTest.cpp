@@ -1,9 +1,12 @@
 #include "data/DataManager.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
+#include "screens/shop/ShopDialog.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/AlertDialog.h"
 #include "shell/dialog/Dialog.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/dialog/DialogPrefetch.h"
 #include "shell/dialog/HelpDialog.h"
 #include "shell/dialog/LanguagesItem.h"
 #include "shell/dialog/Loading.h"
@@ -114,6 +117,19 @@ TEST_F(SharedDialogs, EachAlertBeginsFromAFreshLook) {
     EXPECT_FALSE(IsVisible("Alert Dialog/Close"));
     EXPECT_EQ(alert.cancelButton->GetSprite(), "passive_btn");
     EXPECT_EQ(alert.okButton->GetLocalPosition().x, -alert.cancelButton->GetLocalPosition().x);
+}
+
+TEST_F(SharedDialogs, TheShopsSpritesAndThoseOfItsCardsAreReadBeforeItOpens) {
+    const std::vector<ui::SpriteArtPtr> sprites = DialogPrefetch::FindSprites(DialogPrefetch::LAYOUTS);
+    for (const char* const name : {"frame", "card", "shop_birds", "shop_item_bg", "shop_niche"}) {
+        EXPECT_TRUE(std::ranges::count(sprites, ui::Theme::Get().GetSprite(name))) << name;
+    }
+    const auto allLoaded = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::ranges::all_of(sprites, &ui::SpriteArt::IsLoaded);
+    };
+    EXPECT_TRUE(Window().RunUntil(allLoaded, 60));
+    EXPECT_FALSE(GameScene::instance->ShopDialogScript->IsOpen);
 }
 
 TEST_F(SharedDialogs, TheOkDialogStaysAndTakesTapsAboveTheLoadingScreens) {

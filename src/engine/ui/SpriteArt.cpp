@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <fstream>
+#include <utility>
 
 #include "engine/DrawList.h"
 #include "engine/Files.h"
@@ -59,6 +61,7 @@ void SpriteArt::Draw(DrawList& list, const Rect& target, Color color) const {
     if (!texture && !Guard("Loading a sprite", read)) {
         texture = Texture::FromImage(Image::Filled(1, 1, Color::CLEAR));
     }
+    if (opaqueInside && color.a * list.GetTint().a >= 1) list.Cover(GetOpaqueRect(target));
     if (!IsSliced())
         return list.DrawTexture(texture, {0, 0, texture->GetSize().x, texture->GetSize().y}, target, color);
 
@@ -74,6 +77,25 @@ void SpriteArt::Draw(DrawList& list, const Rect& target, Color color) const {
         }
     }
     list.DrawTriangles(texture, corners, MESH_TRIANGLES);
+}
+
+Rect SpriteArt::GetOpaqueRect(const Rect& target) const {
+    const Vec2 inset = *opaqueInside * (IsSliced() ? Vec2(GetBorderScale(target.Size())) : target.Size() / size);
+    return {target.x + inset.x, target.y + inset.y, target.width - 2 * inset.x, target.height - 2 * inset.y};
+}
+
+// No exception leaves: this runs on threads whose failures nobody waits for.
+TexturePtr SpriteArt::Decode(const Source& source) noexcept try {
+    std::string bytes = Files::Read(source.file);
+    Image image = Image::Decode(bytes);
+    if (image.width != source.width || image.height != source.height) return nullptr;
+    return std::make_shared<Texture>(std::move(image), std::move(bytes), Texture::Shrinking::Smooth);
+} catch (const std::exception&) {
+    return nullptr;
+}
+
+void SpriteArt::Adopt(TexturePtr decoded) const {
+    if (!texture) texture = std::move(decoded);
 }
 
 float SpriteArt::GetBorderScale(Vec2 target) const {

@@ -29,15 +29,34 @@ public:
     Insets border;
     /// The outline that suits text written on it.
     std::optional<Color> textOutline;
+    /// How far inside its edges every pixel is opaque, in widget units of the drawing at its own size; none when some
+    /// inner pixel is not. What lies behind that part is not drawn.
+    std::optional<float> opaqueInside;
     /// Its look on a pressed button, if it has one.
     std::shared_ptr<const SpriteArt> pressed;
+
+    /// What it takes to read and decode its file elsewhere, ahead of its first drawing.
+    struct Source {
+        std::filesystem::path file;
+        int width = 0;
+        int height = 0;
+    };
 
     bool IsSliced() const { return border.Total() != Vec2(0, 0); }
     bool IsLoaded() const { return texture != nullptr; }
     void Draw(DrawList& list, const Rect& target, Color color) const;
 
+    Source GetSource() const { return {file, int(pixels.x), int(pixels.y)}; }
+    /// Reads and decodes on any thread. Null when the file cannot be read or has changed its size: drawing the sprite
+    /// then says why.
+    static TexturePtr Decode(const Source& source) noexcept;
+    /// Draws with a texture that Decode has made, unless it already has one.
+    void Adopt(TexturePtr decoded) const;
+
 private:
     float GetBorderScale(Vec2 target) const;
+    /// Where its opaque inside lands when it is drawn over `target`.
+    Rect GetOpaqueRect(const Rect& target) const;
 
     std::filesystem::path file;
     Vec2 pixels{0, 0};

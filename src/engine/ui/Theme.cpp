@@ -57,7 +57,7 @@ void Theme::DeclareColor(const LayoutNode& node) {
 void Theme::DeclareSprites(const LayoutNode& node) {
     Attributes attributes(node, *this);
     const Declaration declaration{attributes.Get<std::string>("is"), attributes.Get<Insets>("border"),
-                                  attributes.Get<Color>("outline")};
+                                  attributes.Get<Color>("outline"), attributes.Get<float>("opaque")};
     std::istringstream names(attributes.Get<std::string>("name").value_or(""));
     for (std::string name; names >> name;) {
         if (declarations.emplace(name, declaration).second) continue;
@@ -102,6 +102,7 @@ std::shared_ptr<SpriteArt> Theme::MakeSprite(const std::string& name) {
 
     if (declaration.border) art->border = *declaration.border;
     if (declaration.textOutline) art->textOutline = declaration.textOutline;
+    if (declaration.opaqueInside) art->opaqueInside = declaration.opaqueInside;
     if (SpriteArtPtr pressed = FindSprite(name + PRESSED_SUFFIX)) art->pressed = std::move(pressed);
     return art;
 }

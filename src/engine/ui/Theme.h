@@ -39,6 +39,7 @@ private:
         std::optional<std::string> original;
         std::optional<Insets> border;
         std::optional<Color> textOutline;
+        std::optional<float> opaqueInside;
     };
 
     void DeclareColor(const LayoutNode& node);

@@ -2,7 +2,9 @@
 
 #include "WidgetFixture.h"
 #include "engine/DrawList.h"
+#include "engine/Overlay.h"
 #include "engine/Renderer.h"
+#include "engine/SpriteRenderer.h"
 
 namespace nestvale::test {
 namespace {
@@ -10,6 +12,21 @@ namespace {
 class RedSquare : public Renderer {
     Rect GetLocalBounds() const override { return Rect::FromCenter({0, 0}, {200, 200}); }
     void Draw(DrawList& list) const override { list.FillRect(GetLocalBounds(), Color::FromRgb(0xff0000)); }
+};
+
+/// A sprite's art at a scale of its own, in the middle of the screen.
+class ArtPainter : public Overlay {
+public:
+    ui::SpriteArtPtr art;
+    Vec2 size{0, 0};
+    float scale = 1;
+
+private:
+    bool OnInput(const InputEvent&) override { return false; }
+    void Draw(DrawList& list) override {
+        list.SetTransform(Affine::From(Screen::BOUNDS.Center(), 0, Vec2(Screen::PIXELS_PER_WIDGET_UNIT * scale)));
+        art->Draw(list, Rect::FromCenter({0, 0}, size), Color::WHITE);
+    }
 };
 
 class WidgetDrawingTest : public WidgetFixture {
@@ -57,6 +74,31 @@ TEST_F(WidgetDrawingTest, TheGalleryAndItsCloneLookAlikeAndEveryTextFits) {
     gallery->Destroy();
     Step();
     EXPECT_TRUE(host.CaptureFrame().pixels == original.pixels);
+}
+
+TEST_F(WidgetDrawingTest, ADialogsFrameHidesWhatLiesUnderItsMiddleWithoutAPixelsDifference) {
+    const ui::SpriteArtPtr frame = ui::Theme::Get().GetSprite("frame");
+    ASSERT_TRUE(frame->opaqueInside);
+    auto unknown = std::make_shared<ui::SpriteArt>(*frame);
+    unknown->opaqueInside.reset();
+    for (const float x : {-6.0f, -1.5f, 0.0f, 4.0f}) {
+        const Ref<SpriteRenderer> bar =
+            GameObject::Create()->AddComponent<SpriteRenderer>(Sprite::Whole(Texture::White(), 1));
+        bar->color = Color{0.2f, 0.9f, 0.4f - x / 20};
+        bar->GetObject().SetPosition({x, 0, 0});
+        bar->GetObject().SetLocalScale({0.7f, 9});
+    }
+    const Ref<ArtPainter> painter = GameObject::Create()->AddComponent<ArtPainter>();
+    // The shop's size, through its opening animation, and a small popup.
+    for (const auto& [size, scale] :
+         {std::pair{Vec2(820, 440), 1.0f}, {Vec2(820, 440), 0.32f}, {Vec2(820, 440), 0.001f}, {Vec2(90, 60), 1.0f}}) {
+        painter->size = size;
+        painter->scale = scale;
+        painter->art = unknown;
+        const Image whole = host.CaptureFrame();
+        painter->art = frame;
+        EXPECT_TRUE(host.CaptureFrame().pixels == whole.pixels) << size.x << " at " << scale;
+    }
 }
 
 }  // namespace
