@@ -90,6 +90,7 @@ Application::Application(Host& host, Settings settings) {
         throw std::runtime_error("Another server needs its signing salt: set NESTVALE_SALT");
     }
     Device::SetDataFolder(settings.dataFolder);
+    DataLoader::getInstance().readAhead.Begin(settings.dataFolder);  // while the server and the window start
     FillSecrets(deployment, settings.dataFolder);
     CheckCipherSecrets(deployment);
     if (deployment.gameHost.empty()) {

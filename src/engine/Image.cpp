@@ -10,9 +10,19 @@
 namespace nestvale {
 namespace {
 
-/// SDL_image readies its codecs on first use, but not in a way that is safe on several threads.
+/// SDL_image readies its codecs on first use, but not in a way that is safe on several threads. SDL shares the
+/// description of a pixel format between all surfaces of that format, and frees it with the last: it guards them with a
+/// lock that the thread sanitizer cannot see. Those of the decoded pictures are therefore made here, once, and kept, so
+/// that none is made or freed while pictures are decoded side by side.
 void PrepareCodecs() {
-    [[maybe_unused]] static const int prepared = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const bool prepared = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24,
+                                    SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_XBGR8888}) {
+            SDL_AllocFormat(format);  // never freed
+        }
+        return true;
+    }();
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ std::shared_ptr<Material> DataLoader::GetMaterialByTexturePath(const std::string
 void DataLoader::ClearCaches() {
     textures.clear();
     allMaterials.clear();
+    readAhead.Clear();
 }
 
 void DataLoader::ClearDir(const std::string& path) {

@@ -7,6 +7,7 @@
 
 #include "engine/Event.h"
 #include "loader/PackFiles.h"
+#include "server/ReadAhead.h"
 #include "server/TextureCache.h"
 
 namespace nestvale {
@@ -53,7 +54,7 @@ public:
     /// One material per path. Its picture is the built-in one of that name, or else the file's, loaded if need be.
     std::shared_ptr<Material> GetMaterialByTexturePath(const std::string& path, bool loadFromResources,
                                                        bool featureIsActive);
-    /// Whoever still shows a picture keeps it.
+    /// Whoever still shows a picture keeps it. Also drops what was read ahead.
     void ClearCaches();
 
     /// Removes a folder with everything in it.
@@ -62,6 +63,8 @@ public:
     PackFiles sharedFiles;
     Event<> onSuccess;
     TextureCache textures;
+    /// What the download queue of the server's client takes its pictures from, and notes them in.
+    ReadAhead readAhead;
     std::map<std::string, std::shared_ptr<Material>> allMaterials;
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/Texture.h"
 #include "server/HttpTransport.h"
 #include "server/NetworkThreads.h"
+#include "server/ReadAhead.h"
 #include "util/Logger.h"
 #include "util/services/Services.h"
 
@@ -78,8 +79,8 @@ TextureCache FetchFile(const std::string& url, const std::string& file, std::sto
 
 }  // namespace
 
-DownloadQueue::DownloadQueue(TextureCache& textures, AfterFailure afterFailure)
-    : textures(textures), afterFailure(afterFailure) {}
+DownloadQueue::DownloadQueue(TextureCache& textures, AfterFailure afterFailure, ReadAhead* readAhead)
+    : textures(textures), afterFailure(afterFailure), readAhead(readAhead) {}
 
 DownloadQueue::~DownloadQueue() {
     abandoned.request_stop();
@@ -100,16 +101,18 @@ void DownloadQueue::Update() {
         if (transfer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         EndTransfer();
     }
-    while (!transfer.valid() && !IsEmpty()) BeginHead();
+    while (!transfer.valid() && !IsEmpty()) {
+        if (!BeginHead()) return;
+    }
 }
 
-void DownloadQueue::BeginHead() {
+bool DownloadQueue::BeginHead() {
     const DownloadData& entry = downloadDataList.front();
     const std::string name = Util::LastSegment(entry.url);
     if (entry.path.empty() || !Util::IsPathSegment(name)) {
         Log::Warning("There is no place to store {}", entry.url);
         FailHead();
-        return;
+        return true;
     }
 
     target = Util::JoinPath(entry.path, name);
@@ -119,12 +122,23 @@ void DownloadQueue::BeginHead() {
         Logger::GetInstance().DebugLog("Download location: " + target);
         BeginTransfer(std::bind_front(&FetchFile, entry.url, target));
     } else if (IsPicture(name) && !IsCached(target)) {
+        if (readAhead && readAhead->Find(target) == ReadAhead::Status::Reading) return false;
+        if (TakeReadAhead()) return true;
         std::vector<std::string> files = TakeExpectedPictures();
         files.push_back(target);
         BeginTransfer(std::bind_front(&LoadPictures, std::move(files)));
     } else {
         CompleteHead();
     }
+    return true;
+}
+
+bool DownloadQueue::TakeReadAhead() {
+    TexturePtr picture = readAhead ? readAhead->Take(target) : nullptr;
+    if (!picture) return false;
+    textures[target] = std::move(picture);
+    CompleteHead();
+    return true;
 }
 
 bool DownloadQueue::IsCached(const std::string& file) const {
@@ -135,7 +149,8 @@ bool DownloadQueue::IsCached(const std::string& file) const {
 std::vector<std::string> DownloadQueue::TakeExpectedPictures() {
     std::vector<std::string> files;
     for (const std::string& file : std::exchange(expected, {})) {
-        if (!IsCached(file) && IsOnDisk(file)) files.push_back(file);
+        const bool isReadAhead = readAhead && readAhead->Find(file) != ReadAhead::Status::None;
+        if (!IsCached(file) && !isReadAhead && IsOnDisk(file)) files.push_back(file);
     }
     return files;
 }
@@ -177,6 +192,7 @@ void DownloadQueue::EndTransfer() {
 }
 
 void DownloadQueue::CompleteHead() {
+    if (readAhead && IsPicture(target) && IsCached(target)) readAhead->Note(target);
     const DownloadData entry = TakeHead();
     Guard("The step after a download", [&] { entry.downloadCompleted(target); });
 }

@@ -14,6 +14,8 @@
 
 namespace nestvale {
 
+class ReadAhead;
+
 /// One file to fetch. It is stored in the folder `path` under the last segment of its address.
 struct DownloadData {
     std::string url;
@@ -27,13 +29,14 @@ struct DownloadData {
 };
 
 /// Fetches files one at a time, in order, unless they are on disk already, and keeps the pictures among them in a
-/// cache. Main thread only; the transfer, the writing and the decoding of one file run on a network thread.
+/// cache. Main thread only; the transfer, the writing and the decoding of one file run on a network thread. A picture
+/// on disk that `readAhead` holds is taken from there, and every picture cached is noted in it.
 class DownloadQueue {
 public:
     /// What a failed file that is not important leaves behind. An empty file counts as missing.
     enum class AfterFailure { EmptyFile, NoFile };
 
-    DownloadQueue(TextureCache& textures, AfterFailure afterFailure);
+    DownloadQueue(TextureCache& textures, AfterFailure afterFailure, ReadAhead* readAhead = nullptr);
     ~DownloadQueue();
 
     void Add(DownloadData entry);
@@ -45,7 +48,9 @@ public:
     bool IsEmpty() const { return downloadDataList.empty(); }
 
 private:
-    void BeginHead();
+    /// False while the head waits for a picture that is being read ahead.
+    bool BeginHead();
+    bool TakeReadAhead();
     bool IsCached(const std::string& file) const;
     std::vector<std::string> TakeExpectedPictures();
     /// What a transfer hands back. A failure is a text rather than an exception, which would have to cross threads.
@@ -62,6 +67,7 @@ private:
 
     TextureCache& textures;
     const AfterFailure afterFailure;
+    ReadAhead* const readAhead;
     std::deque<DownloadData> downloadDataList;
     std::set<std::string> expected;  ///< local files
     std::string target;              ///< the local file of the head entry

@@ -34,8 +34,9 @@ void OnErrorHandle() {
 
 HttpClientManager::HttpClientManager()
     : requestRunnable(std::make_shared<RequestRunnable>(GetLifetime())),
-      downloads(
-          std::make_shared<DownloadQueue>(DataLoader::getInstance().textures, DownloadQueue::AfterFailure::EmptyFile)) {
+      downloads(std::make_shared<DownloadQueue>(DataLoader::getInstance().textures,
+                                                DownloadQueue::AfterFailure::EmptyFile,
+                                                &DataLoader::getInstance().readAhead)) {
     NetworkThreads::Start([worker = requestRunnable](std::stop_token stop) { worker->Run(stop); });
 }
 

@@ -11,6 +11,7 @@
 #include "data/PreferenceManager.h"
 #include "data/UserData.h"
 #include "engine/Device.h"
+#include "loader/DataLoader.h"
 #include "rules/InventoryManager.h"
 #include "rules/NewsManager.h"
 #include "rules/SpecialOfferManager.h"
@@ -113,6 +114,7 @@ void LoadingScene::AddStoredPacks(const Json& answer) {
 
 void LoadingScene::DownloadCompleted() {
     isInitilized = true;
+    DataLoader::getInstance().readAhead.Finish();
     progressBar->changeStep();
 }
 
