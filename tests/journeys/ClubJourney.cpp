@@ -98,7 +98,7 @@ TEST_F(Clubs, RolesBringTheirRightsAndABanLasts) {
 
     WaitForPoll(*this);
     EXPECT_THAT(ActionsOn(*this, "Wren"), IsEmpty());
-    EXPECT_THAT(ActionsOn(*this, "Robin"), ElementsAre("Visit", "Promote", "Kick Out", "Bann"));
+    EXPECT_THAT(ActionsOn(*this, "Robin"), ElementsAre("Visit", "Promote", "Kick Out", "Ban"));
     Screenshot("club-members");
     Tap("Club Page/Leave");
     EXPECT_TRUE(Shows("while there are other members"));
@@ -123,7 +123,7 @@ TEST_F(Clubs, RolesBringTheirRightsAndABanLasts) {
 
     // One answer brings both the kick and the return.
     WaitForPoll(*this);
-    EXPECT_THAT(ActionsOn(*this, "Robin"), ElementsAre("Visit", "Demote", "Kick Out", "Bann"));
+    EXPECT_THAT(ActionsOn(*this, "Robin"), ElementsAre("Visit", "Demote", "Kick Out", "Ban"));
     EXPECT_EQ(Text("Club Page/Member Count"), "3/25");
     DoToMember(*this, "Robin", "Demote");
     EXPECT_EQ(NewestChatLine(*this), "demoted Robin");

@@ -291,10 +291,10 @@ TEST_F(Shop, StoredBirdsAreSoldOrMovedUntilTheCageIsFull) {
     EXPECT_EQ(inCage(), Constants::BIRD_MAX_COUNT);
     EXPECT_THAT(Text("Capacity"), testing::StartsWith("Capacity 1/"));
     Tap(Dialog().itemsPool.at(0));
-    EXPECT_TRUE(Shows("more then 30 birds in this cage"));
+    EXPECT_TRUE(Shows("more than 30 birds in this cage"));
     Open("Birds");
     Tap(Dialog().itemsPool.at(0));
-    EXPECT_TRUE(Shows("can't have more then 30 birds in one cage"));
+    EXPECT_TRUE(Shows("can't have more than 30 birds in one cage"));
     EXPECT_THAT(OpenDialogs(), ElementsAre(LayoutManager::SHOP_DIALOG));
     Open("Inventory");
     EXPECT_THAT(Dialog().itemsPool, SizeIs(1));
