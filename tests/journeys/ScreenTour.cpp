@@ -44,6 +44,8 @@ constexpr int FEATHERS = 500;
 /// A tulip box, a wind chime and a lemon tree wait in the inventory; a paper lantern is wished for.
 constexpr std::array<Id, 3> STORED_ITEMS = {503, 393, 516};
 constexpr Id WISHED_ITEM = 381;
+/// A lemon cockatiel.
+constexpr Id STORED_BIRD = 32;
 const std::string ALERT = LayoutManager::ALERT_DIALOG;
 
 /// Plays to every screen of the game by taps, in one language, and saves each as <language>/<name>.png. A text that
@@ -453,6 +455,7 @@ void ScreenTour::TheGiftsWithoutRoom(const std::string& language) {
     PlaceGiftBox(player, {{"bird", 12}});
     server.EditPlayer(player, [](backend::Player& each) { each.cages.at(0).dirtyAt = 1; });
     StartIn(language, player);
+    Wait(1.5f);  // the goal button slides in
     Shoot("full-cage");
 
     Tap("Clean Tool");
@@ -507,6 +510,7 @@ TEST_P(ScreenTour, ShowsEveryScreen) {
     server.AddItem(me, FEATHER_BLOSSOM);
     for (const Id stored : STORED_ITEMS) server.AddItem(me, stored, Place::Inventory);
     server.AddItem(me, WISHED_ITEM, Place::WishList);
+    server.AddBird(me, STORED_BIRD, Gender::Female, Stage::Adult, Place::Inventory);
     PlaceGiftBox(me, {{"bird", 21}});
     PlaceItem(me, FEATHER_BLOSSOM, 400, 60);
     PlaceItem(me, GIFT_BOX, 690, 60);

@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "item/ItemController.h"
 #include "rules/ShopDataManager.h"
+#include "screens/DownloadedPicture.h"
 #include "screens/shop/FlingerItem.h"
 #include "screens/shop/ItemPropertiesDialog.h"
 #include "screens/shop/ShopDialog.h"
@@ -417,6 +418,15 @@ TEST_F(Shop, AnOfferWithoutItsRewardSellsNothing) {
     Tap("Special Offer Button");
     EXPECT_THAT(OpenDialogs(), ElementsAre(LayoutManager::SPECIAL_OFFER_DIALOG));
     EXPECT_FALSE(IsVisible("Prices/Buy"));
+}
+
+TEST_F(Shop, AnOfferPictureThatNeverArrivesIsAnError) {
+    server.Answer("offer_images/Starter.png", "", 404);
+    StartAsPlayer(5);
+    const ExpectedErrors missing("did not arrive");
+    Tap("Special Offer Button");
+    WaitUntil([&] { return missing.Count() == 1; });
+    EXPECT_TRUE(Find("Feature/Picture")->GetComponent<DownloadedPicture>()->IsMissing());
 }
 
 TEST_F(Shop, EveryScreenFitsItsTextsInEveryLanguage) {

@@ -143,7 +143,8 @@ void TextInput::Typeset() {
     isHintCut = false;
     if (!showsHint) return;
     if (editor.multiline) {
-        isHintCut = !block.Fits(room.Size());  // the lines below the field are clipped away
+        // The lines below the field are clipped away; the blanks that end lines may stick out.
+        isHintCut = !block.Fits({TextBlock::UNLIMITED, room.height});
         return;
     }
     if (block.GetSize().x <= room.width) return;
