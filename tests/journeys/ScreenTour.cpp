@@ -421,6 +421,9 @@ void ScreenTour::TheClub() {
     Tap("Club Button");
     Shoot("club-join");
     Tap("Search Tab");
+    Type("Search Panel/Search Text", "Night");
+    Tap("Search Panel/Search Button");
+    WaitFor("Search List/Club Row");
     Shoot("club-search");
     Tap("Inbox Tab");
     WaitFor("Invitation");
