@@ -91,7 +91,8 @@ TEST(Catalogue, EveryLanguageNamesEverything) {
         {"config", "special_roulette_id", "birds", "roulette_name_"},
     };
     std::set<int> offersWithFeatures;
-    for (const json& offer : Read("offers").at("records")) {
+    const json offers = Read("offers").at("records");
+    for (const json& offer : offers) {
         if (!offer.at("reward").value("feature", "").empty())
             offersWithFeatures.insert(offer.at("offer_id").get<int>());
     }
