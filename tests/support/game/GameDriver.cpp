@@ -226,18 +226,7 @@ bool GameDriver::Shows(const std::string& part) const {
 
 Image GameDriver::Screenshot(const std::string& name) {
     WaitUntil(&AreDialogsAtFullSize, PATIENCE_SECONDS);
-    const auto shownPictures = [] {
-        std::vector<Ref<DownloadedPicture>> shown;
-        for (const Ref<DownloadedPicture>& picture : FindAllActive<DownloadedPicture>()) {
-            if (picture->IsActive()) shown.push_back(picture);
-        }
-        return shown;
-    };
-    WaitUntil([&] { return std::ranges::none_of(shownPictures(), &DownloadedPicture::IsWaiting); }, PATIENCE_SECONDS);
-    for (const Ref<DownloadedPicture>& picture : shownPictures()) {
-        if (picture->IsMissing())
-            ADD_FAILURE() << name << ": the picture " << picture->GetWantedPath() << " is missing";
-    }
+    CheckDownloadedPictures(name);
     for (const Ref<ui::Label>& label : FindAllActive<ui::Label>()) {
         if (!label->IsActive()) continue;
         if (label->Overflows()) {
@@ -252,6 +241,21 @@ Image GameDriver::Screenshot(const std::string& name) {
         if (field->IsActive()) CheckHint(name, *field);
     }
     return SaveFrame(name);
+}
+
+void GameDriver::CheckDownloadedPictures(const std::string& name) {
+    const auto shown = [] {
+        std::vector<Ref<DownloadedPicture>> pictures;
+        for (const Ref<DownloadedPicture>& picture : FindAllActive<DownloadedPicture>()) {
+            if (picture->IsActive()) pictures.push_back(picture);
+        }
+        return pictures;
+    };
+    WaitUntil([&] { return std::ranges::none_of(shown(), &DownloadedPicture::IsWaiting); }, PATIENCE_SECONDS);
+    for (const Ref<DownloadedPicture>& picture : shown()) {
+        if (picture->IsMissing())
+            ADD_FAILURE() << name << ": the picture " << picture->GetWantedPath() << " is missing";
+    }
 }
 
 void GameDriver::CheckHint(const std::string& name, const ui::TextInput& field) {

@@ -141,6 +141,8 @@ private:
     void Expect(const Condition& condition, float longestSeconds, const std::function<std::string()>& complaint);
     [[noreturn]] void Fail(const std::string& reason);
     Image SaveFrame(const std::string& name);
+    /// Waits for the downloaded pictures on the screen; one that never arrived fails the test.
+    void CheckDownloadedPictures(const std::string& name);
     /// A hint that shows must be whole and in the font, and one with a key must be that key's text in the player's
     /// language.
     static void CheckHint(const std::string& name, const ui::TextInput& field);
