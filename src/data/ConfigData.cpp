@@ -227,7 +227,9 @@ private:
             for (const Json& category : *categories) ReadBreedCategory(category);
         }
         config.specialRouletteId = OptInt(json, "special_roulette_id", 2);
-        config.SpecialRouletteName = OptString(json, "special_roulette_name", "Special Roulette");
+        config.SpecialRouletteName =
+            Services::GetTexts()->FindOr(ContentText::WheelName, std::to_string(config.specialRouletteId),
+                                         OptString(json, "special_roulette_name", "Special Roulette"));
     }
 
     /// The three tables of a category come as texts that hold JSON.

@@ -22,6 +22,9 @@ OfferData::OfferData(const Json& offerJson) {
         if (HasKey(offerJson, "reward")) {
             const Json& reward = offerJson.at("reward");
             rewardData = std::make_shared<RewardData>(reward.is_null() ? reward : AsObject(reward));
+            if (!rewardData->Feature.empty()) {
+                FeatureName = Services::GetTexts()->FindOr(ContentText::OfferFeature, OfferId, rewardData->Feature);
+            }
         }
     } catch (const std::exception& failure) {
         Log::Error("error in parsing reward json :{}", failure.what());

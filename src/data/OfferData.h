@@ -24,6 +24,8 @@ struct OfferData {
     /// Seconds left, despite the name.
     int EndDate = 0;
     std::shared_ptr<RewardData> rewardData;
+    /// The reward's feature as the player reads it; empty without a feature.
+    std::string FeatureName;
 };
 
 }  // namespace nestvale

@@ -1,5 +1,6 @@
 #include "screens/DownloadedPicture.h"
 
+#include "engine/Log.h"
 #include "engine/ui/Picture.h"
 #include "loader/DataLoader.h"
 #include "server/HttpClientManager.h"
@@ -13,6 +14,7 @@ void DownloadedPicture::Show(ui::Picture& picture, const std::string& url, const
 
     const Ref<DownloadedPicture> loader = picture.GetObject().GetOrAddComponent<DownloadedPicture>();
     loader->wantedPath = Util::JoinPath(folder, name);
+    loader->isMissing = false;
     picture.texture = DataLoader::getInstance().FindTexture(loader->wantedPath);
     if (picture.texture) return;
     HttpClientManager::GetInstance().Download(url, folder, false, Bind(loader, &DownloadedPicture::OnDownloaded));
@@ -20,12 +22,22 @@ void DownloadedPicture::Show(ui::Picture& picture, const std::string& url, const
 
 void DownloadedPicture::Clear(ui::Picture& picture) {
     picture.texture = nullptr;
-    if (const auto loader = picture.GetObject().GetComponent<DownloadedPicture>()) loader->wantedPath.clear();
+    if (const auto loader = picture.GetObject().GetComponent<DownloadedPicture>()) {
+        loader->wantedPath.clear();
+        loader->isMissing = false;
+    }
+}
+
+bool DownloadedPicture::IsWaiting() const {
+    return !wantedPath.empty() && !isMissing && !GetObject().GetComponent<ui::Picture>()->texture;
 }
 
 void DownloadedPicture::OnDownloaded(const std::string& path) {
     if (path != wantedPath) return;
-    GetObject().GetComponent<ui::Picture>()->texture = DataLoader::getInstance().FindTexture(path);
+    TexturePtr& texture = GetObject().GetComponent<ui::Picture>()->texture;
+    texture = DataLoader::getInstance().FindTexture(path);
+    isMissing = !texture;
+    if (isMissing) Log::Error("The picture {} did not arrive", path);
 }
 
 }  // namespace nestvale

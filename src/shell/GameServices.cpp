@@ -67,6 +67,8 @@ class GameTexts final : public Texts {
             case ContentText::BoostName: return texts->GetBoostsNameById(id);
             case ContentText::OfferTitle: return texts->GetSpecialOfferTitleById(id);
             case ContentText::OfferDescription: return texts->GetSpecialOfferDescriptionById(id);
+            case ContentText::OfferFeature: return texts->GetSpecialOfferFeatureById(id);
+            case ContentText::WheelName: return texts->GetRouletteNameById(id);
         }
         throw std::invalid_argument("Unknown kind of text");
     }

@@ -88,7 +88,14 @@ TEST(Catalogue, EveryLanguageNamesEverything) {
         {"club_levels", "clan_boost_id", "boosts", "boosts_name_"},
         {"offers", "offer_id", "special_offers", "special_offer_title_"},
         {"offers", "offer_id", "special_offers", "special_offer_description_"},
+        {"config", "special_roulette_id", "birds", "roulette_name_"},
     };
+    std::set<int> offersWithFeatures;
+    const json offers = Read("offers").at("records");
+    for (const json& offer : offers) {
+        if (!offer.at("reward").value("feature", "").empty())
+            offersWithFeatures.insert(offer.at("offer_id").get<int>());
+    }
     const json languages = Read("config").at("supported_languages");
     for (const json& language : languages) {
         const json texts = Read("languages/" + language.at("short_name").get<std::string>());
@@ -98,6 +105,10 @@ TEST(Catalogue, EveryLanguageNamesEverything) {
                 const std::string key = naming.prefix + std::to_string(id);
                 EXPECT_NE(texts.at(naming.section).value(key, ""), "") << language << " lacks " << key;
             }
+        }
+        for (const int id : offersWithFeatures) {
+            const std::string key = "special_offer_feature_" + std::to_string(id);
+            EXPECT_NE(texts.at("special_offers").value(key, ""), "") << language << " lacks " << key;
         }
     }
 }

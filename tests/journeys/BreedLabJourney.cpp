@@ -235,7 +235,7 @@ TEST_F(BreedLabJourney, RowsFilterRefuseAndSpeedUp) {
             me, [](backend::Player& player) { player.birds.back().breedsAt = player.birds.back().caredAt + 90 * 60; });
     });
     Screenshot("lab-lists");
-    for (const auto& [name, toast] : {std::pair{"Junior", "Baby bird"}, {"Tired", "so often"}}) {
+    for (const auto& [name, toast] : {std::pair{"Junior", "baby bird"}, {"Tired", "so often"}}) {
         Pick(name);
         EXPECT_TRUE(Shows(toast)) << name;
     }

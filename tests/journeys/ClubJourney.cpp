@@ -98,10 +98,10 @@ TEST_F(Clubs, RolesBringTheirRightsAndABanLasts) {
 
     WaitForPoll(*this);
     EXPECT_THAT(ActionsOn(*this, "Wren"), IsEmpty());
-    EXPECT_THAT(ActionsOn(*this, "Robin"), ElementsAre("Visit", "Promote", "Kick Out", "Bann"));
+    EXPECT_THAT(ActionsOn(*this, "Robin"), ElementsAre("Visit", "Promote", "Kick Out", "Ban"));
     Screenshot("club-members");
     Tap("Club Page/Leave");
-    EXPECT_TRUE(Shows("while there are other members"));
+    EXPECT_TRUE(Shows("while it has other members"));
     DoToMember(*this, "Robin", "Promote");
     EXPECT_TRUE(Shows("Robin was promoted"));
     EXPECT_EQ(NewestChatLine(*this), "promoted Robin");
@@ -123,7 +123,7 @@ TEST_F(Clubs, RolesBringTheirRightsAndABanLasts) {
 
     // One answer brings both the kick and the return.
     WaitForPoll(*this);
-    EXPECT_THAT(ActionsOn(*this, "Robin"), ElementsAre("Visit", "Demote", "Kick Out", "Bann"));
+    EXPECT_THAT(ActionsOn(*this, "Robin"), ElementsAre("Visit", "Demote", "Kick Out", "Ban"));
     EXPECT_EQ(Text("Club Page/Member Count"), "3/25");
     DoToMember(*this, "Robin", "Demote");
     EXPECT_EQ(NewestChatLine(*this), "demoted Robin");
@@ -221,7 +221,7 @@ TEST_F(Clubs, ARefusedInvitationStaysOnlyWhileItMayStillWork) {
         const char* toast;
         bool stays;
     } cases[] = {
-        {R"({"status": "low_rating", "required_rating": 9})", "you need at least 9 level", true},
+        {R"({"status": "low_rating", "required_rating": 9})", "at least level 9", true},
         {R"({"status": "banned_user"})", "You have been banned", true},
         {R"({"status": "no_clan"})", "Club doesn't exist anymore", false},
     };

@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -40,6 +41,11 @@ std::vector<std::string> ShortNames() {
 
 constexpr Id LOVEBIRD = 21, MACAW = 41, PEACOCK = 81, FEATHER_BLOSSOM = 361, GIFT_BOX = 419;
 constexpr int FEATHERS = 500;
+/// A tulip box, a wind chime and a lemon tree wait in the inventory; a paper lantern is wished for.
+constexpr std::array<Id, 3> STORED_ITEMS = {503, 393, 516};
+constexpr Id WISHED_ITEM = 381;
+/// A lemon cockatiel.
+constexpr Id STORED_BIRD = 32;
 const std::string ALERT = LayoutManager::ALERT_DIALOG;
 
 /// Plays to every screen of the game by taps, in one language, and saves each as <language>/<name>.png. A text that
@@ -241,6 +247,7 @@ void ScreenTour::TheShop() {
     Tap("Special Offer Button");
     if (GetParam() != "en") {
         EXPECT_FALSE(Shows("Scarlet Macaw")) << "The offer names its goods in the player's language";
+        EXPECT_FALSE(Shows("Starter")) << "and its feature";
     }
     ShootAndGoBack("special-offer");
     Tap("Shop Button");
@@ -313,9 +320,6 @@ void ScreenTour::TheItems() {
 void ScreenTour::TheLab() {
     Tap("Breed Button");
     Shoot("lab");
-    Tap("Logs Tab");
-    Shoot("lab-log");
-    Tap("Lab Tab");
     PickInLab("Kiwi");
     PickInLab("Skye");
     Wait(1.5f);
@@ -360,6 +364,9 @@ void ScreenTour::TheLab() {
         spin();
     }
     WaitUntil([&] { return IsOpen(LayoutManager::SPECIAL_ROULETTE_DIALOG); });
+    if (GetParam() != "en") {
+        EXPECT_FALSE(Shows("Glow Wheel")) << "The wheel is named in the player's language";
+    }
     ShootAndGoBack("lab-special-notice");
     Wait(1);
     spin();
@@ -367,6 +374,14 @@ void ScreenTour::TheLab() {
     Shoot("lab-special-wheel");
     finish();
     ClaimRewards();
+
+    // The log lists both breedings, newest first.
+    Tap("Breed Button");
+    Tap("Logs Tab");
+    WaitFor("Log Entry");
+    Tap("Log Entry");
+    Wait(1);
+    ShootAndGoBack("lab-log");
 }
 
 void ScreenTour::TheFriends() {
@@ -406,7 +421,13 @@ void ScreenTour::TheClub() {
     Tap("Club Button");
     Shoot("club-join");
     Tap("Search Tab");
+    Type("Search Panel/Search Text", "Night");
+    Tap("Search Panel/Search Button");
+    WaitFor("Search List/Club Row");
     Shoot("club-search");
+    Tap("Inbox Tab");
+    WaitFor("Invitation");
+    Shoot("club-inbox");
     Tap("Create Tab");
     Shoot("club-create");
     Tap("Form/Browse");
@@ -437,6 +458,7 @@ void ScreenTour::TheGiftsWithoutRoom(const std::string& language) {
     PlaceGiftBox(player, {{"bird", 12}});
     server.EditPlayer(player, [](backend::Player& each) { each.cages.at(0).dirtyAt = 1; });
     StartIn(language, player);
+    Wait(1.5f);  // the goal button slides in
     Shoot("full-cage");
 
     Tap("Clean Tool");
@@ -489,6 +511,9 @@ TEST_P(ScreenTour, ShowsEveryScreen) {
         server.EditPlayer(me, [birdName = name](backend::Player& player) { player.birds.back().name = birdName; });
     }
     server.AddItem(me, FEATHER_BLOSSOM);
+    for (const Id stored : STORED_ITEMS) server.AddItem(me, stored, Place::Inventory);
+    server.AddItem(me, WISHED_ITEM, Place::WishList);
+    server.AddBird(me, STORED_BIRD, Gender::Female, Stage::Adult, Place::Inventory);
     PlaceGiftBox(me, {{"bird", 21}});
     PlaceItem(me, FEATHER_BLOSSOM, 400, 60);
     PlaceItem(me, GIFT_BOX, 690, 60);

@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "item/ItemController.h"
 #include "rules/ShopDataManager.h"
+#include "screens/DownloadedPicture.h"
 #include "screens/shop/FlingerItem.h"
 #include "screens/shop/ItemPropertiesDialog.h"
 #include "screens/shop/ShopDialog.h"
@@ -291,10 +292,10 @@ TEST_F(Shop, StoredBirdsAreSoldOrMovedUntilTheCageIsFull) {
     EXPECT_EQ(inCage(), Constants::BIRD_MAX_COUNT);
     EXPECT_THAT(Text("Capacity"), testing::StartsWith("Capacity 1/"));
     Tap(Dialog().itemsPool.at(0));
-    EXPECT_TRUE(Shows("more then 30 birds in this cage"));
+    EXPECT_TRUE(Shows("more than 30 birds in this cage"));
     Open("Birds");
     Tap(Dialog().itemsPool.at(0));
-    EXPECT_TRUE(Shows("can't have more then 30 birds in one cage"));
+    EXPECT_TRUE(Shows("can't have more than 30 birds in one cage"));
     EXPECT_THAT(OpenDialogs(), ElementsAre(LayoutManager::SHOP_DIALOG));
     Open("Inventory");
     EXPECT_THAT(Dialog().itemsPool, SizeIs(1));
@@ -417,6 +418,15 @@ TEST_F(Shop, AnOfferWithoutItsRewardSellsNothing) {
     Tap("Special Offer Button");
     EXPECT_THAT(OpenDialogs(), ElementsAre(LayoutManager::SPECIAL_OFFER_DIALOG));
     EXPECT_FALSE(IsVisible("Prices/Buy"));
+}
+
+TEST_F(Shop, AnOfferPictureThatNeverArrivesIsAnError) {
+    server.Answer("offer_images/Starter.png", "", 404);
+    StartAsPlayer(5);
+    const ExpectedErrors missing("did not arrive");
+    Tap("Special Offer Button");
+    WaitUntil([&] { return missing.Count() == 1; });
+    EXPECT_TRUE(Find("Feature/Picture")->GetComponent<DownloadedPicture>()->IsMissing());
 }
 
 TEST_F(Shop, EveryScreenFitsItsTextsInEveryLanguage) {

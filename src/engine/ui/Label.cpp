@@ -86,8 +86,12 @@ bool Label::SplitsWord() const {
 }
 
 bool Label::LacksGlyph() const {
-    return std::ranges::any_of(Characters::Decode(GetPlainText()), [](char32_t character) {
-        return character != '\n' && !Font::Default().HasGlyph(character);
+    return !CanShow(GetPlainText());
+}
+
+bool Label::CanShow(std::string_view text) {
+    return std::ranges::all_of(Characters::Decode(text), [](char32_t character) {
+        return character == '\n' || Font::Default().HasGlyph(character);
     });
 }
 

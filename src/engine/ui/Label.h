@@ -55,6 +55,8 @@ public:
     bool Overflows() const { return isCut && !format.allowEllipsis; }
     /// Whether the font cannot show one of its characters.
     bool LacksGlyph() const;
+    /// Whether the font has every character of this plain text.
+    static bool CanShow(std::string_view text);
 
 protected:
     void OnEnable() override { ShowKey(); }

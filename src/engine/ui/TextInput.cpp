@@ -140,11 +140,19 @@ void TextInput::Typeset() {
     showsHint = shown.empty();
     block.SetText(showsHint ? hint : shown, false);
     block.Break(fontSize, wrapWidth, false);
-    if (!showsHint || editor.multiline || block.GetSize().x <= room.width) return;
+    isHintCut = false;
+    if (!showsHint) return;
+    if (editor.multiline) {
+        // The lines below the field are clipped away; the blanks that end lines may stick out.
+        isHintCut = !block.Fits({TextBlock::UNLIMITED, room.height});
+        return;
+    }
+    if (block.GetSize().x <= room.width) return;
 
     const float share = std::max(SMALLEST_HINT_SHARE, room.width / block.GetSize().x);
     block.Break(std::floor(fontSize * share), wrapWidth, false);
     block.Cut(room.Size());
+    isHintCut = std::ranges::any_of(block.GetLines(), &TextBlock::Line::isCut);
 }
 
 void TextInput::ScrollToCaret() {

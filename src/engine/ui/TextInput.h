@@ -34,6 +34,10 @@ public:
     void SetHint(std::string text);
     void SetHintKey(std::string key);
     const std::string& GetHint() const { return hint; }
+    /// Empty for a hint that was given as a text.
+    const std::string& GetHintKey() const { return hintKey; }
+    /// Whether the hint is shown and some of it is lost, even at its smallest size.
+    bool HintOverflows() const { return showsHint && isHintCut; }
 
     /// In characters; 0 is no limit.
     void SetLimit(int characters) { editor.limit = characters; }
@@ -84,6 +88,7 @@ private:
     SpriteArtPtr focusedArt;
     TextBlock block;  ///< the text with the composition in it, or else the hint
     bool showsHint = true;
+    bool isHintCut = false;
     Vec2 scroll{0, 0};
     float blinkTime = 0;
 };

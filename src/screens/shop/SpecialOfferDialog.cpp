@@ -104,7 +104,7 @@ void SpecialOfferDialog::ShowFeature() {
     const std::string& featureName = rewardData->Feature;
     ui::Find(*this, "Feature")->SetActive(true);
     ui::Find<ui::Label>(*this, "Feature/Caption")
-        ->SetText(Util::Substitute(StringsConstants::OFFER_FEATURE, featureName));
+        ->SetText(Util::Substitute(StringsConstants::OFFER_FEATURE, offer->FeatureName));
     DownloadedPicture::Show(*ui::Find<ui::Picture>(*this, "Feature/Picture"),
                             Constants::OFFER_IMAGES_URL() + featureName + ".png", Constants::OFFER_IMAGES_PATH());
 }

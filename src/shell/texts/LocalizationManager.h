@@ -51,6 +51,9 @@ public:
     std::string GetBoostsNameById(const std::string& id) const { return Find(boosts, BOOSTS_NAME + id); }
     std::string GetSpecialOfferTitleById(const std::string& id) const { return Find(specialOffers, SPECIAL_OFFER_TITLE + id); }
     std::string GetSpecialOfferDescriptionById(const std::string& id) const { return Find(specialOffers, SPECIAL_OFFER_DESCRIPTION + id); }
+    std::string GetSpecialOfferFeatureById(const std::string& id) const { return Find(specialOffers, SPECIAL_OFFER_FEATURE + id); }
+    /// The breeding wheels are named with the birds.
+    std::string GetRouletteNameById(const std::string& id) const { return Find(birds, ROULETTE_NAME + id); }
 
     // No section of a language fills these yet.
     std::string GetStoryQuestTitleById(int questIndex) const { return Find(storyQuest, QUEST_STORY_TITLE, questIndex); }
@@ -79,6 +82,8 @@ private:
     static constexpr const char* BOOSTS_NAME = "boosts_name_";
     static constexpr const char* SPECIAL_OFFER_TITLE = "special_offer_title_";
     static constexpr const char* SPECIAL_OFFER_DESCRIPTION = "special_offer_description_";
+    static constexpr const char* SPECIAL_OFFER_FEATURE = "special_offer_feature_";
+    static constexpr const char* ROULETTE_NAME = "roulette_name_";
     static constexpr const char* QUEST_STORY_TITLE = "quest_story_title_";
     static constexpr const char* QUEST_STORY_DESCRIPTION = "quest_story_description_";
     static constexpr const char* QUEST_STORY_CHAPTER_NAME = "quest_story_chapter_name_";

@@ -31,6 +31,10 @@ enum class ContentText {
     BoostName,
     OfferTitle,
     OfferDescription,
+    /// By the offer's id: the name of the feature that it switches on.
+    OfferFeature,
+    /// By the wheel's id.
+    WheelName,
 };
 
 /// Texts in the player's language. Main thread only.

@@ -68,6 +68,28 @@ TEST_F(TextInputTest, EnterSubmitsOneLineAndBreaksSeveral) {
     EXPECT_EQ(submits, 1);
 }
 
+TEST_F(TextInputTest, AHintThatCannotShrinkToFitOverflows) {
+    const std::string longHint = "Please type the first letters of the club that you are looking for";
+    const struct {
+        std::string attributes, hint;
+        bool overflows;
+    } cases[] = {
+        {"width='260'", "Name", false},
+        {"width='260'", longHint, true},
+        {"width='260' height='130' multiline='true'", longHint, false},
+        {"width='260' height='42' multiline='true'", longHint + ", " + longHint, true},
+    };
+    for (const auto& each : cases) {
+        const auto input = Build<ui::TextInput>("<field " + each.attributes + "/>");
+        input->SetHint(each.hint);
+        Step();
+        EXPECT_EQ(input->HintOverflows(), each.overflows) << each.attributes << ": " << each.hint;
+        input->SetText("Robin");
+        EXPECT_FALSE(input->HintOverflows()) << "A hint that is not shown never overflows";
+        input->GetObject().Destroy();
+    }
+}
+
 TEST_F(TextInputTest, ItLosesTheKeyboardWhenLeftHiddenOrCovered) {
     const auto input = Focus();
     const std::function<void()> interruptions[] = {

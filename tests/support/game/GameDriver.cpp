@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "engine/ui/Widgets.h"
+#include "screens/DownloadedPicture.h"
 #include "server/HttpClientManager.h"
 #include "server/NetworkThreads.h"
 #include "server/RequestRunnable.h"
@@ -225,6 +226,7 @@ bool GameDriver::Shows(const std::string& part) const {
 
 Image GameDriver::Screenshot(const std::string& name) {
     WaitUntil(&AreDialogsAtFullSize, PATIENCE_SECONDS);
+    CheckDownloadedPictures(name);
     for (const Ref<ui::Label>& label : FindAllActive<ui::Label>()) {
         if (!label->IsActive()) continue;
         if (label->Overflows()) {
@@ -235,7 +237,38 @@ Image GameDriver::Screenshot(const std::string& name) {
                           << label->GetObject().GetPath();
         }
     }
+    for (const Ref<ui::TextInput>& field : FindAllActive<ui::TextInput>()) {
+        if (field->IsActive()) CheckHint(name, *field);
+    }
     return SaveFrame(name);
+}
+
+void GameDriver::CheckDownloadedPictures(const std::string& name) {
+    const auto shown = [] {
+        std::vector<Ref<DownloadedPicture>> pictures;
+        for (const Ref<DownloadedPicture>& picture : FindAllActive<DownloadedPicture>()) {
+            if (picture->IsActive()) pictures.push_back(picture);
+        }
+        return pictures;
+    };
+    WaitUntil([&] { return std::ranges::none_of(shown(), &DownloadedPicture::IsWaiting); }, PATIENCE_SECONDS);
+    for (const Ref<DownloadedPicture>& picture : shown()) {
+        if (picture->IsMissing())
+            ADD_FAILURE() << name << ": the picture " << picture->GetWantedPath() << " is missing";
+    }
+}
+
+void GameDriver::CheckHint(const std::string& name, const ui::TextInput& field) {
+    if (!field.GetText().empty()) return;
+    const std::string path = field.GetObject().GetPath();
+    const std::string& hint = field.GetHint();
+    if (!field.GetHintKey().empty() && (hint.empty() || hint != ui::Label::Resolve(field.GetHintKey()))) {
+        ADD_FAILURE() << name << ": " << path << " shows \"" << hint << "\" for the hint " << field.GetHintKey();
+    }
+    if (field.HintOverflows()) ADD_FAILURE() << name << ": " << path << " cuts off its hint \"" << hint << '"';
+    if (!ui::Label::CanShow(hint)) {
+        ADD_FAILURE() << name << ": the font cannot show all of the hint \"" << hint << "\" in " << path;
+    }
 }
 
 std::filesystem::path GameDriver::GetScreenshotFolder() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Fwd.h"
 #include "platform/Deployment.h"
 #include "support/HostFixture.h"
 #include "support/game/Target.h"
@@ -107,8 +108,9 @@ public:
     std::vector<std::string> Texts(const Target& target);
     /// Whether any visible label holds this text, a toast too.
     bool Shows(const std::string& part) const;
-    /// Lets the dialogs finish opening and saves <name>.png in GetScreenshotFolder; the name may hold subfolders. A
-    /// text that is cut off, or that holds a character the font lacks, fails the test.
+    /// Lets the dialogs finish opening and the downloaded pictures arrive, and saves <name>.png in GetScreenshotFolder;
+    /// the name may hold subfolders. A text or hint that is cut off or holds a character the font lacks, a hint that is
+    /// not in the player's language and a downloaded picture that is missing fail the test.
     Image Screenshot(const std::string& name);
     /// $NESTVALE_SCREENS, or else build/<preset>/screens.
     static std::filesystem::path GetScreenshotFolder();
@@ -139,6 +141,11 @@ private:
     void Expect(const Condition& condition, float longestSeconds, const std::function<std::string()>& complaint);
     [[noreturn]] void Fail(const std::string& reason);
     Image SaveFrame(const std::string& name);
+    /// Waits for the downloaded pictures on the screen; one that never arrived fails the test.
+    void CheckDownloadedPictures(const std::string& name);
+    /// A hint that shows must be whole and in the font, and one with a key must be that key's text in the player's
+    /// language.
+    static void CheckHint(const std::string& name, const ui::TextInput& field);
 
     std::filesystem::path dataPath = dataFolder.GetPath();
     std::unique_ptr<HostDriver> window;
