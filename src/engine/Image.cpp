@@ -11,9 +11,19 @@
 namespace nestvale {
 namespace {
 
-/// SDL_image readies its codecs on first use, but not in a way that is safe on several threads.
+/// SDL_image readies its codecs on first use, but not in a way that is safe on several threads. SDL shares one
+/// description of each pixel format among all surfaces, and makes and frees it as they come and go, under a lock of its
+/// own that race detectors cannot see; those of decoded pictures are made here once and kept.
 void PrepareCodecs() {
-    [[maybe_unused]] static const int prepared = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    static const bool prepared = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24,
+                                    SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888}) {
+            SDL_AllocFormat(format);
+        }
+        return true;
+    }();
+    (void)prepared;
 }
 
 /// The old pixels that one new pixel covers along one side, each with the share of it that it covers.
