@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <thread>
 
 #include <SDL.h>
@@ -17,6 +18,13 @@ namespace nestvale {
 
 struct Texture::Upload {
     sdl::Owned<SDL_Texture> handle;  ///< null when the card refused the picture
+    /// Of the card's pixels to the texture's own, along each side: below 1 where the picture is drawn smaller.
+    float scale = 1;
+    Vec2 size{0, 0};  ///< of the card's pixels
+    /// The full picture, premultiplied, for a while after a picture that may grow has been reduced: it is remade from
+    /// that without being decoded again.
+    Image whole;
+    int wholeKeptFor = 0;  ///< frames
     bool isOpaque = false;
     bool lacksMipmaps = false;  ///< it gets them when it is first drawn small
     bool isLost = false;        ///< its canvas is gone
@@ -29,6 +37,19 @@ constexpr int LAST_MIPMAP_LEVEL = 2;
 /// Keeps the full picture down to just under half its size, where plain filtering is still exact and sharper.
 constexpr float MIPMAP_BIAS = -0.6f;
 constexpr float MIPMAPS_FROM_SHRINKAGE = 2;
+/// Without a graphics card every picture lives in the process, so each is kept at the size at which it is drawn: a
+/// little larger at first, for rounding. Once it is drawn larger still (an opening dialog, a larger window), it is
+/// remade from the full picture, with room to grow.
+constexpr float FIRST_MARGIN = 1.05f;
+constexpr float REMADE_FROM = 1.1f;
+constexpr float REMADE_MARGIN = 1.25f;
+/// Reducing further would blend an atlas's neighbouring frames into one another, as further mipmaps would.
+constexpr float LEAST_SCALE = 1.0f / (1 << LAST_MIPMAP_LEVEL);
+/// Where a reduction would save less than this share of the pixels, or of a small picture, it is not worth a blur.
+constexpr float KEPT_WHOLE_FROM = 0.9f;
+constexpr long REDUCED_FROM_PIXELS = 128 * 128;
+/// Longer than a dialog takes to open.
+constexpr int WHOLE_KEPT_FOR_FRAMES = 30;
 constexpr std::size_t PICTURES_OF_A_SCENE = 32;
 /// Decoding a dialog's pictures in parallel pays off up to about this many threads, and the driver has its own.
 constexpr std::size_t MOST_PREPARING_THREADS = 8;
@@ -72,6 +93,16 @@ void RunInParallel(std::size_t count, std::size_t most, const Work& work) {
     std::vector<std::jthread> others;
     while (others.size() + 1 < threads) others.emplace_back(takeTurns);
     takeTurns();
+}
+
+/// For a picture that the frame draws at most at `drawn` times its size.
+float ChooseScale(float drawn, bool isRemade) {
+    const float wanted = drawn * (isRemade ? REMADE_MARGIN : FIRST_MARGIN);
+    return wanted >= KEPT_WHOLE_FROM ? 1 : std::max(wanted, LEAST_SCALE);
+}
+
+int ScaleSide(int side, float scale) {
+    return std::clamp(int(std::ceil(float(side) * scale)), 1, side);
 }
 
 template <typename Function>
@@ -132,7 +163,11 @@ void Canvas::DrawBatches(const DrawList& list) {
     const std::size_t freed = std::erase_if(uploads, [](const auto& upload) { return upload.use_count() == 1; });
     // What a scene leaves behind lies scattered through the heaps, where it would stay resident.
     if (freed >= PICTURES_OF_A_SCENE) malloc_trim(0);
+    for (const auto& upload : uploads) {
+        if (upload->wholeKeptFor > 0 && --upload->wholeKeptFor == 0) upload->whole = {};
+    }
     UploadNewPictures(list);
+    AddMipmapsWhereDrawnSmall(list);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
 
@@ -140,10 +175,6 @@ void Canvas::DrawBatches(const DrawList& list) {
         Texture::Upload& upload = *batch.texture->upload;
         const SDL_Rect clip = ToPixels(batch.clip, list.GetPixelScale());
         if (!upload.handle || SDL_RectEmpty(&clip)) continue;
-        if (upload.lacksMipmaps && IsDrawnSmall(list, batch)) {
-            upload.lacksMipmaps = false;
-            AddMipmaps(*upload.handle);
-        }
 
         SDL_RenderSetClipRect(renderer.get(), batch.clip == Screen::BOUNDS ? nullptr : &clip);
         const bool coversAll = upload.isOpaque && !batch.isTranslucent;
@@ -156,42 +187,83 @@ void Canvas::DrawBatches(const DrawList& list) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
-// Decoding and premultiplying take longer than the upload, and can run on any thread.
+// Decoding, premultiplying and reducing take longer than the upload, and can run on any thread.
 void Canvas::UploadNewPictures(const DrawList& list) {
-    std::vector<Picture> pictures;
+    std::vector<Picture> pictures = FindNewPictures(list);
     long pixels = 0;
-    for (const DrawList::Batch& batch : list.batches) {
-        const Texture& texture = *batch.texture;
-        const auto isThis = [&](const Picture& picture) { return picture.texture == &texture; };
-        const bool isUploaded = texture.upload && !texture.upload->isLost;
-        if (isUploaded || std::ranges::any_of(pictures, isThis)) continue;
-        pictures.push_back({.texture = &texture});
-        pixels += long(texture.GetWidth()) * texture.GetHeight();
-    }
+    for (const Picture& picture : pictures) pixels += long(picture.texture->GetWidth()) * picture.texture->GetHeight();
     const std::size_t threads = pixels < PREPARED_IN_PARALLEL_FROM ? 1 : MOST_PREPARING_THREADS;
-    RunInParallel(pictures.size(), threads, [&](std::size_t at) {
-        Picture& picture = pictures[at];
-        try {
-            picture.pixels = picture.texture->TakePixels();
-            picture.isOpaque = Premultiply(picture.pixels);
-        } catch (const std::exception& failure) {
-            picture.failure = failure.what();
-        }
-    });
-    for (const Picture& picture : pictures) {
-        picture.texture->upload = uploads.emplace_back(std::make_shared<Texture::Upload>());
+    RunInParallel(pictures.size(), threads, [&](std::size_t at) { Prepare(pictures[at]); });
+    for (Picture& picture : pictures) {
+        std::shared_ptr<Texture::Upload>& upload = picture.texture->upload;
+        if (!picture.isRemade) upload = uploads.emplace_back(std::make_shared<Texture::Upload>());
         if (picture.failure) {
             Log::Error("A picture of {} x {} cannot be read: {}", picture.texture->GetWidth(),
                        picture.texture->GetHeight(), *picture.failure);
+            upload->scale = 1;  // a picture that cannot be remade stays as it is
             continue;
         }
         Upload(picture);
     }
 }
 
-void Canvas::Upload(const Picture& picture) {
+/// Those that are not on the card yet, and those on it that the frame draws noticeably larger than they are there.
+std::vector<Canvas::Picture> Canvas::FindNewPictures(const DrawList& list) {
+    std::vector<Picture> pictures;
+    for (const DrawList::Batch& batch : list.batches) {
+        const Texture& texture = *batch.texture;
+        const bool isUploaded = texture.upload && !texture.upload->isLost;
+        if (isUploaded && texture.upload->scale == 1) continue;
+        const auto found = std::ranges::find(pictures, &texture, &Picture::texture);
+        if (!IsReducible(texture)) {
+            if (found == pictures.end()) pictures.push_back({.texture = &texture});
+            continue;
+        }
+        const float drawn = MeasureStretch(list, batch).most;
+        if (found != pictures.end()) {
+            found->scale = std::max(found->scale, drawn);
+        } else if (!isUploaded || drawn > texture.upload->scale * REMADE_FROM) {
+            pictures.push_back({.texture = &texture, .scale = drawn, .isRemade = isUploaded});
+        }
+    }
+    for (Picture& picture : pictures) {
+        if (!IsReducible(*picture.texture)) continue;
+        // Drawn smaller than it is ever reduced, as in a dialog that opens, or grown already: it may well grow on.
+        picture.mayGrow = picture.isRemade || picture.scale * FIRST_MARGIN < LEAST_SCALE;
+        picture.scale = ChooseScale(picture.scale, picture.isRemade);
+    }
+    return pictures;
+}
+
+void Canvas::Prepare(Picture& picture) {
+    try {
+        if (picture.isRemade && !picture.texture->upload->whole.pixels.empty()) {
+            picture.whole = std::move(picture.texture->upload->whole);
+            picture.isOpaque = picture.texture->upload->isOpaque;
+        } else {
+            picture.whole = picture.texture->TakePixels();
+            picture.isOpaque = Premultiply(picture.whole);
+        }
+        if (picture.scale < 1) {
+            const Image& whole = picture.whole;
+            picture.pixels =
+                whole.Reduced(ScaleSide(whole.width, picture.scale), ScaleSide(whole.height, picture.scale));
+            if (!picture.mayGrow) picture.whole = {};
+        } else {
+            picture.pixels = std::move(picture.whole);
+        }
+    } catch (const std::exception& failure) {
+        picture.failure = failure.what();
+    }
+}
+
+void Canvas::Upload(Picture& picture) {
     Texture::Upload& upload = *picture.texture->upload;
     const Image& pixels = picture.pixels;
+    upload.whole = std::move(picture.whole);
+    upload.wholeKeptFor = upload.whole.pixels.empty() ? 0 : WHOLE_KEPT_FOR_FRAMES;
+    upload.scale = picture.scale;
+    upload.size = Vec2(pixels.width, pixels.height);
     upload.isOpaque = picture.isOpaque;
     upload.handle.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           pixels.width, pixels.height));
@@ -209,17 +281,43 @@ bool Canvas::IsBackdrop(const Picture& picture) {
     return picture.isOpaque && picture.texture->GetWidth() > Screen::WIDTH;
 }
 
-bool Canvas::IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch) {
+bool Canvas::IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch, const Texture::Upload& upload) {
+    const float onTheCard = upload.size.x / float(batch.texture->GetWidth());
+    return MeasureStretch(list, batch).least * MIPMAPS_FROM_SHRINKAGE < onTheCard;
+}
+
+Canvas::Stretch Canvas::MeasureStretch(const DrawList& list, const DrawList::Batch& batch) {
     const Vec2 size = batch.texture->GetSize();
     const auto corner = [&](int at) { return list.vertices[batch.firstVertex + list.indices[batch.firstIndex + at]]; };
+    Stretch stretch;
     for (int at = 0; at < batch.indexCount; ++at) {
         const DrawList::PackedVertex from = corner(at);
         const DrawList::PackedVertex to = corner(at % 3 == 2 ? at - 2 : at + 1);
         const float drawn = Distance(Vec2(from.x, from.y), Vec2(to.x, to.y));
         const float stored = Distance(Vec2(from.u, from.v) * size, Vec2(to.u, to.v) * size);
-        if (stored > drawn * MIPMAPS_FROM_SHRINKAGE) return true;
+        if (stored > 0) stretch.least = std::min(stretch.least, drawn / stored);
+        if (drawn > 0) stretch.most = std::max(stretch.most, stored > 0 ? drawn / stored : 1);
     }
-    return false;
+    return stretch;
+}
+
+// Texts and other plain pictures are drawn at their own size, and the smallest would save little.
+bool Canvas::IsReducible(const Texture& texture) {
+    return texture.shrinking == Texture::Shrinking::Smooth &&
+           long(texture.GetWidth()) * texture.GetHeight() >= REDUCED_FROM_PIXELS;
+}
+
+// Before anything of the frame is drawn: the driver makes mipmaps only after it has drawn all that it was given before,
+// which in the middle of a frame took longer than the mipmaps.
+void Canvas::AddMipmapsWhereDrawnSmall(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches) {
+        Texture::Upload& upload = *batch.texture->upload;
+        const SDL_Rect clip = ToPixels(batch.clip, list.GetPixelScale());
+        if (!upload.handle || !upload.lacksMipmaps || SDL_RectEmpty(&clip) || !IsDrawnSmall(list, batch, upload))
+            continue;
+        upload.lacksMipmaps = false;
+        AddMipmaps(*upload.handle);
+    }
 }
 
 // SDL's renderer has no mipmaps of its own, and without them a small bird's outlines sparkle as it moves. They

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,18 +28,33 @@ public:
 
 private:
     void DrawBatches(const DrawList& list);
-    /// Gives each texture of the list that is not on the card yet its upload.
+    /// Gives each texture of the list that is not on the card yet its upload, and remakes those drawn larger.
     void UploadNewPictures(const DrawList& list);
     /// A texture on its way to the card.
     struct Picture {
         const Texture* texture;
-        Image pixels;  ///< premultiplied
+        float scale = 1;  ///< of its pixels on the card to its own, along each side
+        bool isRemade = false;
+        bool mayGrow = false;
+        Image whole;   ///< premultiplied, when it is reduced and may grow
+        Image pixels;  ///< premultiplied, for the card
         bool isOpaque = false;
         std::optional<std::string> failure;  ///< a text: an exception is not to cross threads
     };
-    void Upload(const Picture& picture);
+    static std::vector<Picture> FindNewPictures(const DrawList& list);
+    /// On any thread.
+    static void Prepare(Picture& picture);
+    void Upload(Picture& picture);
     static bool IsBackdrop(const Picture& picture);
-    static bool IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch);
+    static bool IsDrawnSmall(const DrawList& list, const DrawList::Batch& batch, const Texture::Upload& upload);
+    /// How many real pixels one of the texture's own pixels covers along the edges of the batch's triangles.
+    struct Stretch {
+        float least = std::numeric_limits<float>::infinity();
+        float most = 0;
+    };
+    static Stretch MeasureStretch(const DrawList& list, const DrawList::Batch& batch);
+    static bool IsReducible(const Texture& texture);
+    void AddMipmapsWhereDrawnSmall(const DrawList& list);
     void AddMipmaps(SDL_Texture& texture) const;
 
     sdl::Owned<SDL_Renderer> renderer;

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Instances.h"
+#include "engine/SpriteRenderer.h"
 
 namespace nestvale {
 
@@ -45,7 +46,22 @@ Rect Collider::GetBounds() const {
 }
 
 bool BoxCollider::ShapeContains(Vec2 point) const {
-    return GetShapeBounds().Contains(point);
+    return GetShapeBounds().Contains(point) && (!isCutToPicture || IsOnPicture(point + offset));
+}
+
+bool BoxCollider::IsOnPicture(Vec2 point) const {
+    const Ref<SpriteRenderer> renderer = GetObject().GetComponentInChildren<SpriteRenderer>();
+    if (!renderer || !renderer->sprite) return true;
+    const Sprite& sprite = renderer->sprite;
+    const TextureMask* const mask = sprite.texture->GetMask();
+    if (!mask) return true;
+
+    const Affine& shown = renderer->GetObject().GetWorldTransform();
+    if (!shown.IsInvertible()) return false;
+    const Vec2 onSprite = shown.Inverse().Apply(GetObject().GetWorldTransform().Apply(point));
+    const Vec2 pixel = sprite.rect.Min() + (onSprite - sprite.GetBounds().Min()) * sprite.pixelsPerUnit;
+    const Vec2 corners[] = {sprite.rect.Min(), sprite.rect.Max()};
+    return Rect::Around(corners).Contains(pixel) && mask->IsSeenAt(pixel);
 }
 
 Rect BoxCollider::GetShapeBounds() const {

@@ -41,8 +41,13 @@ public:
     explicit BoxCollider(Vec2 size = {1, 1}, Vec2 offset = {0, 0}) : Collider(offset), size(size) {}
 
     Vec2 size;
+    /// Only where the sprite of the first sprite renderer among the object and its active children can be seen, so that
+    /// a touch on a clear part of the picture goes on to what lies behind. Until the picture is decoded, the whole box
+    /// counts.
+    bool isCutToPicture = false;
 
 private:
+    bool IsOnPicture(Vec2 point) const;
     bool ShapeContains(Vec2 point) const override;
     Rect GetShapeBounds() const override;
     void CopyTo(GameObject& copy) const override;

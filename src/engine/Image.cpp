@@ -1,5 +1,6 @@
 #include "engine/Image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -23,6 +24,27 @@ void PrepareCodecs() {
         }
         return true;
     }();
+}
+
+/// The old pixels that one new pixel covers along one side, each with the share of it that it covers.
+struct Cover {
+    int first = 0;
+    std::vector<float> shares;
+};
+
+std::vector<Cover> Covers(int from, int to) {
+    const double step = double(from) / to;
+    std::vector<Cover> covers(to);
+    for (int at = 0; at < to; ++at) {
+        const double start = at * step;
+        const double end = std::min((at + 1) * step, double(from));
+        Cover& cover = covers[at];
+        cover.first = int(start);
+        for (int old = cover.first; old < end; ++old) {
+            cover.shares.push_back(float((std::min(end, old + 1.0) - std::max(start, double(old))) / step));
+        }
+    }
+    return covers;
 }
 
 }  // namespace
@@ -50,6 +72,40 @@ Color Image::GetPixel(int column, int row) const {
     if (column < 0 || column >= width || row < 0 || row >= height) throw std::out_of_range("No such pixel");
     const std::uint8_t* const pixel = &pixels.at((std::size_t(row) * width + column) * BYTES_PER_PIXEL);
     return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+Image Image::Reduced(int newWidth, int newHeight) const {
+    if (newWidth <= 0 || newHeight <= 0 || newWidth > width || newHeight > height)
+        throw std::invalid_argument("A picture can only be reduced");
+    if (newWidth == width && newHeight == height) return *this;
+
+    const std::vector<Cover> columns = Covers(width, newWidth);
+    const std::vector<Cover> rows = Covers(height, newHeight);
+    Image reduced{newWidth, newHeight, std::vector<std::uint8_t>(std::size_t(newWidth) * newHeight * BYTES_PER_PIXEL)};
+    const std::size_t rowLength = std::size_t(width) * BYTES_PER_PIXEL;
+    std::vector<float> mixedRow(rowLength);
+    std::uint8_t* out = reduced.pixels.data();
+    for (const Cover& row : rows) {
+        // The old rows first, into one, then the columns of that.
+        std::ranges::fill(mixedRow, 0.0f);
+        for (std::size_t at = 0; at < row.shares.size(); ++at) {
+            const std::uint8_t* const old = &pixels[(row.first + at) * rowLength];
+            const float share = row.shares[at];
+            for (std::size_t channel = 0; channel < rowLength; ++channel) mixedRow[channel] += old[channel] * share;
+        }
+        for (const Cover& column : columns) {
+            for (int channel = 0; channel < BYTES_PER_PIXEL; ++channel) {
+                float sum = 0.5f;
+                const float* old = &mixedRow[std::size_t(column.first) * BYTES_PER_PIXEL + channel];
+                for (const float share : column.shares) {
+                    sum += *old * share;
+                    old += BYTES_PER_PIXEL;
+                }
+                *out++ = std::uint8_t(std::min(sum, 255.0f));
+            }
+        }
+    }
+    return reduced;
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {

@@ -23,6 +23,10 @@ struct Image {
 
     /// `row` counts from the top. Throws outside the image.
     Color GetPixel(int column, int row) const;
+    /// At that size, which is no larger than the image's own: each pixel is the average of what it covers. That is
+    /// right for premultiplied colours, which do not let the colour of clear pixels into the edges. Throws for a size
+    /// that is empty or larger.
+    Image Reduced(int newWidth, int newHeight) const;
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 };

@@ -7,27 +7,29 @@
 
 namespace nestvale {
 
-Texture::Texture(Image decoded, std::string encoded, Shrinking shrinking)
+Texture::Texture(Image decoded, Source source, Shrinking shrinking)
     : width(decoded.width),
       height(decoded.height),
       shrinking(shrinking),
-      encoded(std::move(encoded)),
+      source(std::move(source)),
       image(std::move(decoded)) {
     if (width <= 0 || height <= 0 || image.pixels.size() != std::size_t(width) * height * Image::BYTES_PER_PIXEL) {
         throw std::invalid_argument("A texture needs pixels that match its size");
     }
+    mask = std::make_unique<const TextureMask>(image);
 }
 
-Texture::Texture(std::string encoded, int width, int height)
-    : width(width), height(height), shrinking(Shrinking::Smooth), encoded(std::move(encoded)) {
-    if (width <= 0 || height <= 0 || this->encoded.empty())
+Texture::Texture(Source source, int width, int height)
+    : width(width), height(height), shrinking(Shrinking::Smooth), source(std::move(source)) {
+    if (width <= 0 || height <= 0 || this->source.IsEmpty())
         throw std::invalid_argument("A texture needs a size and a file");
 }
 
 TexturePtr Texture::FromFile(const std::filesystem::path& file) {
-    std::string bytes = Files::Read(file);
+    const std::string bytes = Files::Read(file);
     try {
-        return FromBytes(std::move(bytes));
+        Image decoded = Image::Decode(bytes);
+        return std::make_shared<Texture>(std::move(decoded), Source{.file = file}, Shrinking::Smooth);
     } catch (const std::runtime_error& failure) {
         throw std::runtime_error(file.string() + ": " + failure.what());
     }
@@ -35,15 +37,15 @@ TexturePtr Texture::FromFile(const std::filesystem::path& file) {
 
 TexturePtr Texture::FromBytes(std::string bytes) {
     Image decoded = Image::Decode(bytes);
-    return std::make_shared<Texture>(std::move(decoded), std::move(bytes), Shrinking::Smooth);
+    return std::make_shared<Texture>(std::move(decoded), Source{.bytes = std::move(bytes)}, Shrinking::Smooth);
 }
 
 TexturePtr Texture::FromImage(Image image, Shrinking shrinking) {
-    return std::make_shared<Texture>(std::move(image), std::string(), shrinking);
+    return std::make_shared<Texture>(std::move(image), Source(), shrinking);
 }
 
 TexturePtr Texture::Deferred(std::string bytes, int width, int height) {
-    return std::make_shared<Texture>(std::move(bytes), width, height);
+    return std::make_shared<Texture>(Source{.bytes = std::move(bytes)}, width, height);
 }
 
 const TexturePtr& Texture::White() {
@@ -52,11 +54,12 @@ const TexturePtr& Texture::White() {
 }
 
 Image Texture::TakePixels() const {
-    if (encoded.empty()) return image;
+    if (source.IsEmpty()) return image;
     if (!image.pixels.empty()) return std::exchange(image, {});
-    Image decoded = Image::Decode(encoded);
+    Image decoded = Image::Decode(source.bytes.empty() ? Files::Read(source.file) : source.bytes);
     if (decoded.width != width || decoded.height != height)
         throw std::runtime_error("The picture has changed its size");
+    if (!mask) mask = std::make_unique<const TextureMask>(decoded);
     return decoded;
 }
 

@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "data/ItemData.h"
 #include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "item/ChestItem.h"
@@ -42,6 +43,7 @@ std::shared_ptr<GlobalData> ItemController::GetData() const {
 void ItemController::initItemSettings() {
     if (spriteRegions.empty()) return;
     initSettings();
+    GetObject().GetComponent<BoxCollider>()->isCutToPicture = true;
     gameScene = GameScene::instance;
 
     const Vec2 corner = CheckIfInScene(Camera::Main().ScreenToWorld({itemData->x, itemData->y}));

@@ -11,7 +11,8 @@ class GameScene;
 class ItemData;
 
 /// An item that stands in the cage, and the base of the kinds with a behaviour of their own. It places itself from its
-/// record, tells birds where to stand, is dragged in the item tool and reacts to a tap of the hand.
+/// record, tells birds where to stand, is dragged in the item tool and reacts to a tap of the hand. It takes a touch
+/// only where its picture can be seen.
 class ItemController : public AnimationController {
 public:
     /// A standing point that the item does not have.

@@ -15,6 +15,7 @@ constexpr int SORTING_ORDER = 4;
 void StickerItem::initItemSettings() {
     ItemController::initItemSettings();
     if (spriteRegions.empty()) return;
+    GetObject().GetComponent<BoxCollider>()->isCutToPicture = false;  // a thin perch is grabbed by its whole box
     if (standingPoint1 == UNSET_POINT) standingPoint1 = {curRegion->offset.x, getHeight()};
     if (standingPoint2 == UNSET_POINT) standingPoint2 = standingPoint1 + Vec2(getWidth(), 0);
     sRenderer->sortingOrder = SORTING_ORDER;

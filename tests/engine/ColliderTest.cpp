@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/Collider.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
 #include "support/HostFixture.h"
 
 namespace nestvale {
@@ -28,6 +30,32 @@ TEST_F(ColliderTest, ShapesFollowAMirroredScale) {
 
     object->SetLocalScale(0);
     EXPECT_FALSE(circle->Contains({10, 0}));
+}
+
+TEST_F(ColliderTest, ABoxCutToItsPictureTakesTouchesOnlyWhereThePictureCanBeSeen) {
+    // 40 x 40 pixels, 4 x 4 units, whose top-right quarter is all but clear. A mirrored object shows it on a child.
+    Image picture = Image::Filled(40, 40, Color::WHITE);
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 20; column < 40; ++column)
+            picture.pixels[(row * 40 + column) * Image::BYTES_PER_PIXEL + 3] = 20;
+    }
+    const Ref<GameObject> object = GameObject::Create();
+    object->SetPosition({10, 0});
+    object->SetLocalScale({-1, 1});
+    const Ref<BoxCollider> box = object->AddComponent<BoxCollider>(Vec2(4, 4));
+    box->isCutToPicture = true;
+    const Ref<SpriteRenderer> shown =
+        GameObject::Create("Frame", object)
+            ->AddComponent<SpriteRenderer>(Sprite::Whole(Texture::FromImage(picture), 10));
+
+    const std::pair<Vec2, bool> cases[] = {{{8.5f, 1.5f}, false}, {{8.1f, 0.1f}, false}, {{11.5f, 1.5f}, true},
+                                           {{8.5f, -1.5f}, true}, {{10.1f, 0.1f}, true}, {{12.5f, 0}, false}};
+    for (const auto& [point, inside] : cases) EXPECT_EQ(box->Contains(point), inside) << point.x << ", " << point.y;
+
+    // Until a picture is decoded, its mask is not known, and the whole box counts.
+    picture.SavePng(GetPath() / "picture.png");
+    shown->sprite.texture = Texture::Deferred(Files::Read(GetPath() / "picture.png"), 40, 40);
+    EXPECT_TRUE(box->Contains({8.5f, 1.5f}));
 }
 
 TEST_F(ColliderTest, FindsTheActiveOnesOfALayerNearestFirst) {

@@ -162,6 +162,42 @@ TEST(TextureTest, ACutOfAFileIsDrawnUprightInOneHostAfterAnother) {
     }
 }
 
+TEST_F(DrawingTest, APictureDrawnSmallKeepsItsPlaceAndCutAndIsRemadeWhenDrawnLarger) {
+    // Fine stripes beside green, as two frames of an atlas: drawn at a quarter, the stripes blur to grey.
+    Image atlas = Image::Filled(256, 128, GREEN);
+    for (int row = 0; row < 128; ++row) {
+        for (int column = 0; column < 128; ++column) {
+            const std::uint8_t shade = column % 4 < 2 ? 0 : 255;
+            std::fill_n(&atlas.pixels[(std::size_t(row) * 256 + column) * Image::BYTES_PER_PIXEL], 3, shade);
+        }
+    }
+    atlas.SavePng(GetPath() / "atlas.png");
+    const TexturePtr texture = Texture::FromFile(GetPath() / "atlas.png");
+    const auto show = [&](Rect cut, Vec2 corner) {
+        const Ref<GameObject> object = GameObject::Create();
+        object->AddComponent<SpriteRenderer>(Sprite{texture, cut, {0, 0}, 120});
+        object->SetPosition(Camera::Main().ScreenToWorld(corner));
+        object->SetLocalScale(0.25f);
+        return object;
+    };
+    const Ref<GameObject> stripes = show({0, 0, 128, 128}, {256, 200});
+    show({128, 0, 128, 128}, {800, 200});
+
+    const Image small = Screenshot("reduced");
+    for (const Vec2 inside : {Vec2(800.5f, 200.5f), Vec2(831.5f, 231.5f)}) EXPECT_THAT(At(small, inside), Looks(GREEN));
+    for (const Vec2 outside : {Vec2(799.5f, 216), Vec2(832.5f, 216), Vec2(816, 199.5f), Vec2(816, 232.5f)})
+        EXPECT_THAT(At(small, outside), Looks(Color::BLACK)) << outside.x << ", " << outside.y;
+    EXPECT_NEAR(At(small, {272, 216}).g, 0.5f, 0.1f);
+
+    stripes->SetLocalScale(1);
+    const Image large = Screenshot("remade");
+    for (int column = 0; column < 8; ++column) {
+        EXPECT_THAT(At(large, {256.5f + column, 264}), Looks(column % 4 < 2 ? Color::BLACK : Color::WHITE)) << column;
+    }
+    EXPECT_THAT(At(large, {383.5f, 327.5f}), Looks(Color::WHITE));
+    EXPECT_THAT(At(large, {384.5f, 264}), Looks(Color::BLACK));
+}
+
 TEST(FontTest, DrawsWhereItMeasuresAtAnyResolution) {
     const Font& font = Font::Default();
     EXPECT_TRUE(font.HasGlyph(U'Ж'));

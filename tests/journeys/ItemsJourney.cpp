@@ -4,6 +4,7 @@
 #include "data/ItemData.h"
 #include "data/PreferenceManager.h"
 #include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/Screen.h"
 #include "engine/ui/Widgets.h"
 #include "item/BirdHouseItem.h"
@@ -67,6 +68,22 @@ protected:
 
     static Rect OnScreen(const Ref<ItemController>& item) {
         return Camera::Main().GetView().Apply(item->sRenderer->GetBounds());
+    }
+
+    /// A point on the screen, inside the item's box, where its picture is clear.
+    static Vec2 ClearPointOf(const ItemController& item) {
+        constexpr float STEP = 3;
+        BoxCollider& box = *item.GetObject().GetComponent<BoxCollider>();
+        const bool wasCut = std::exchange(box.isCutToPicture, true);
+        const Rect area = Camera::Main().GetView().Apply(box.GetBounds());
+        std::optional<Vec2> clear;
+        for (float x = area.Left() + STEP; x < area.Right() - STEP && !clear; x += STEP) {
+            for (float y = area.Bottom() + STEP; y < area.Top() - STEP && !clear; y += STEP) {
+                if (!box.Contains(Camera::Main().ScreenToWorld({x, y}))) clear = Vec2(x, y);
+            }
+        }
+        box.isCutToPicture = wasCut;
+        return clear.value();
     }
 
     static std::size_t OpenEyes(const BirdHouseItem& house) {
@@ -182,6 +199,15 @@ TEST_F(Items, ADraggedPerchShedsItsBirdsAndStopsAtTheBars) {
     Wait(11);
     Reopen();
     EXPECT_LT(Distance(OnScreen(Item(TWIG_PERCH)).Min(), dropped.Min()), 3);
+}
+
+TEST_F(Items, ATapOnAClearPartOfAnItemGoesThroughButAPerchTakesItsWholeBox) {
+    StartWith({{LANTERN, 500, 200}, {TWIG_PERCH, 100, 100}});
+    Tap("Item Tool");
+    Tap(ClearPointOf(*Item(LANTERN)));
+    EXPECT_THAT(OpenDialogs(), IsEmpty());
+    Tap(ClearPointOf(*Item(TWIG_PERCH)));
+    EXPECT_THAT(OpenDialogs(), testing::ElementsAre(LayoutManager::ITEM_PROPERTIES));
 }
 
 TEST_F(Items, AnItemBeyondTheScreenIsBroughtInAndReported) {
