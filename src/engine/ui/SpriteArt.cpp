@@ -86,10 +86,10 @@ Rect SpriteArt::GetOpaqueRect(const Rect& target) const {
 
 // No exception leaves: this runs on threads whose failures nobody waits for.
 TexturePtr SpriteArt::Decode(const Source& source) noexcept try {
-    std::string bytes = Files::Read(source.file);
-    Image image = Image::Decode(bytes);
+    Image image = Image::Decode(Files::Read(source.file));
     if (image.width != source.width || image.height != source.height) return nullptr;
-    return std::make_shared<Texture>(std::move(image), std::move(bytes), Texture::Shrinking::Smooth);
+    return std::make_shared<Texture>(std::move(image), Texture::Source{.file = source.file},
+                                     Texture::Shrinking::Smooth);
 } catch (const std::exception&) {
     return nullptr;
 }
