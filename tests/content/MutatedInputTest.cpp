@@ -211,7 +211,7 @@ protected:
         for (const auto& [key, value] : sent.params) {
             if (sent.address.find(key + "=") == std::string::npos) params[key] = value;
         }
-        return {"server's reading of " + command, params.dump(), 400, [this, signedAddress](const std::string& text) {
+        return {"server's reading of " + command, params.dump(), 400, [signedAddress](const std::string& text) {
                     const Json damaged = Util::ParseJson(text);
                     std::string body;
                     for (const auto& [key, value] : damaged.items()) {
