@@ -44,7 +44,8 @@ struct Reader {
     std::string name;
     /// What it gets in real play.
     std::string sample;
-    /// Of each run. Each build runs other inputs (see BuildSeed), so CI's runs add up to thousands for each reader.
+    /// Of each run, and a quarter of that under the sanitizers. Each build runs other inputs (see BuildSeed), so that
+    /// CI's runs add up to more than a thousand for each reader.
     int rounds;
     std::function<void(const std::string&)> read;
 };
@@ -54,16 +55,23 @@ int NumberFromEnvironment(const char* name, int otherwise = 1) {
     return value ? Util::ParseInt(value) : otherwise;
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool IS_SANITIZED = true;
+#else
+constexpr bool IS_SANITIZED = false;
+#endif
+
 /// Each build of the test runs its own inputs, so that the runs of CI add up.
 constexpr int BuildSeed() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return 3;
-#elif defined(NDEBUG)
+#if defined(NDEBUG)
     return 1;
 #else
-    return 2;
+    return IS_SANITIZED ? 3 : 2;
 #endif
 }
+
+/// The sanitizers' build, ten times slower, plays a quarter of the rounds.
+constexpr int SANITIZED_SHARE = 4;
 
 std::string ReadPackFile(const std::string& name) {
     return Files::Read(Resources::GetShareFolder() / "content/files/packs" / name);
@@ -239,7 +247,7 @@ protected:
         const Json small = {{"parrots", Json::array({whole.at("parrots").front()})},
                             {"items", Json::array({whole.at("items").front(), whole.at("items").back()})}};
         server.Answer("get_shop_items", small.dump());
-        return {"catalogue cache", small.dump(), 350, [this](const std::string& text) {
+        return {"catalogue cache", small.dump(), 450, [this](const std::string& text) {
                     Overwrite(ShopDataManager::PATH_JSON_CACHE(), text);
                     server.ForgetExchanges();
                     ShopDataManager::IsInitialized = false;
@@ -283,11 +291,11 @@ protected:
             {"pack text", pack, 1000, ReadPackText},
             {"skeleton atlas", atlas, 1000, [skeleton](const std::string& text) { PlaySkeleton(text, skeleton); }},
             {"skeleton", skeleton, 1000, [atlas](const std::string& text) { PlaySkeleton(atlas, text); }},
-            {"bird XML", ReadPackFile("birds_xmls/91.xml"), 350, PlayBirdDescription},
-            {"items XML", ReadPackFile("items_xmls/items_data.xml"), 350, ReadItemDescriptions},
-            {"goal file", goalFile.substr(goalFile.find('\n', goalFile.size() - 500) + 1), 350, ReadGoalFile},
-            {"stored settings", Files::Read(InDataFolder("settings.json")), 400, ReadStoredSettings},
-            {"settings file", "server = \"https://a.example:443\"\n# a note\nsalt = 123\n", 350, ReadSettingsFile},
+            {"bird XML", ReadPackFile("birds_xmls/91.xml"), 500, PlayBirdDescription},
+            {"items XML", ReadPackFile("items_xmls/items_data.xml"), 500, ReadItemDescriptions},
+            {"goal file", goalFile.substr(goalFile.find('\n', goalFile.size() - 500) + 1), 500, ReadGoalFile},
+            {"stored settings", Files::Read(InDataFolder("settings.json")), 500, ReadStoredSettings},
+            {"settings file", "server = \"https://a.example:443\"\n# a note\nsalt = 123\n", 500, ReadSettingsFile},
             {"language texts", Answer("supported_language_texts").dump(), 1000, ReadLanguageTexts},
             {"compressed answer", CompressedAnswer("get_inventory_items"), 1000, DecodeAnswer},
             ServerRequestReader("sync_cage"),
@@ -314,7 +322,8 @@ TEST_F(MutatedInput, EveryReaderOfOutsideBytesSurvives) {
     for (const Reader& reader : Readers()) {
         SCOPED_TRACE(reader.name);
         ASSERT_NO_THROW(reader.read(reader.sample));
-        const int rounds = reader.rounds * NumberFromEnvironment("NESTVALE_MUTATION_SCALE");
+        const int rounds =
+            reader.rounds * NumberFromEnvironment("NESTVALE_MUTATION_SCALE") / (IS_SANITIZED ? SANITIZED_SHARE : 1);
         int accepted = 0;
         for (int round = 0; round < rounds && !HasFailure(); ++round) {
             const std::string input = mutator.Mutate(reader.sample);
