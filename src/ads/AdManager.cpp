@@ -46,8 +46,10 @@ void AdManager::onSuccess(const Json& jsonObject) {
 }
 
 void AdManager::ReadAnswer(const Json& answer) {
-    const Json* houseAds = Util::OptList(answer, "xpromotion");
-    const Json* videoAds = Util::OptList(answer, "video_ads");
+    // An answer that could not be read comes as null, and means no ads.
+    const bool isRead = answer.is_object();
+    const Json* houseAds = isRead ? Util::OptList(answer, "xpromotion") : nullptr;
+    const Json* videoAds = isRead ? Util::OptList(answer, "video_ads") : nullptr;
     if (!showAds) {
         DestroyAdIcon();
     } else if (houseAds && !houseAds->empty()) {

@@ -25,6 +25,8 @@ Ref<ItemController> AddBehaviour(GameObject& object, const ItemData& itemData) {
 }
 
 const texturePacker::TextureAtlas& GetAtlas(const std::string& packId) {
+    // A record whose reading stopped before its pack has none.
+    if (packId.empty()) throw std::invalid_argument("The item has no \"pack_id\"");
     DataManager& data = DataManager::GetInstanse();
     if (!data.itemsTextureList.contains(packId)) {
         const std::string packFile = Util::JoinPath(data.itemPackPath, packId) + "/pack";

@@ -21,14 +21,18 @@
 #include "data/PreferenceManager.h"
 #include "data/ShopBirdData.h"
 #include "data/ShopItemData.h"
+#include "engine/JsonText.h"
 #include "engine/Resources.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "loader/DataLoader.h"
 #include "loader/ItemXmlLoader.h"
 #include "rules/ShopDataManager.h"
+#include "server/DecodeBody.h"
 #include "server/HttpClientManager.h"
+#include "server/HttpTransport.h"
 #include "shell/GameScene.h"
+#include "shell/texts/LocalizationManager.h"
 #include "support/Mutator.h"
 #include "support/game/Journey.h"
 
@@ -40,14 +44,34 @@ struct Reader {
     std::string name;
     /// What it gets in real play.
     std::string sample;
+    /// Of each run, and a quarter of that under the sanitizers. Each build runs other inputs (see BuildSeed), so that
+    /// CI's runs add up to more than a thousand for each reader.
     int rounds;
     std::function<void(const std::string&)> read;
 };
 
-int NumberFromEnvironment(const char* name) {
+int NumberFromEnvironment(const char* name, int otherwise = 1) {
     const char* const value = std::getenv(name);
-    return value ? Util::ParseInt(value) : 1;
+    return value ? Util::ParseInt(value) : otherwise;
 }
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool IS_SANITIZED = true;
+#else
+constexpr bool IS_SANITIZED = false;
+#endif
+
+/// Each build of the test runs its own inputs, so that the runs of CI add up.
+constexpr int BuildSeed() {
+#if defined(NDEBUG)
+    return 1;
+#else
+    return IS_SANITIZED ? 3 : 2;
+#endif
+}
+
+/// The sanitizers' build, ten times slower, plays a quarter of the rounds.
+constexpr int SANITIZED_SHARE = 4;
 
 std::string ReadPackFile(const std::string& name) {
     return Files::Read(Resources::GetShareFolder() / "content/files/packs" / name);
@@ -68,7 +92,7 @@ std::string InDataFolder(const std::string& name) {
 }
 
 template <typename Record>
-Reader RecordReader(std::string name, const Json& sample, int rounds = 150) {
+Reader RecordReader(std::string name, const Json& sample, int rounds = 1000) {
     return {std::move(name), sample.dump(), rounds,
             [](const std::string& text) { const Record record(Util::ParseJson(text)); }};
 }
@@ -140,6 +164,23 @@ void ReadStoredSettings(const std::string& text) {
     if (std::filesystem::remove(InDataFolder("settings.json.damaged"))) throw std::runtime_error("set aside");
 }
 
+/// Of a whole start's texts, only the first counts, so each damaged one comes to a manager of its own.
+void ReadLanguageTexts(const std::string& text) {
+    const Json answer = Util::ParseJson(text);
+    const Ref<LocalizationManager> texts = LocalizationManager::Create();
+    texts->InitTextsByLanguage(answer);
+    for (const int gender : {0, 1}) EXPECT_FALSE(texts->GetbirdeNameByGender(gender).empty());
+    texts->GetBirdTitleById("11");
+    texts->GetItemNameById("381");
+    texts->GetGoalTitleById(1);
+}
+
+/// The compressed body of an answer, as it comes over the wire.
+void DecodeAnswer(const std::string& body) {
+    const std::string text = DecodeBody(body, "gzip");
+    if (!JsonText::TryParse<Json>(text).is_structured()) throw std::runtime_error("not an answer");
+}
+
 void ReadSettingsFile(const std::string& text) {
     ReadSettings({"--settings", Overwrite(InDataFolder("mutated.ini"), text)});
 }
@@ -169,13 +210,44 @@ protected:
         return Util::ParseJson(exchanges.back().answer);
     }
 
+    /// A signed request of the game, its parameters damaged. The server answers it, or refuses it as a bad request, and
+    /// goes on serving.
+    Reader ServerRequestReader(const std::string& command) {
+        const backend::Exchange sent = server.Sent(command).back();
+        const std::string signedAddress = server.BaseAddress() + sent.address;
+        Json params = Json::object();
+        for (const auto& [key, value] : sent.params) {
+            if (sent.address.find(key + "=") == std::string::npos) params[key] = value;
+        }
+        return {"server's reading of " + command, params.dump(), 400, [signedAddress](const std::string& text) {
+                    const Json damaged = Util::ParseJson(text);
+                    std::string body;
+                    for (const auto& [key, value] : damaged.items()) {
+                        body += (body.empty() ? "" : "&") + Util::UrlEncode(key) + "=" +
+                                Util::UrlEncode(value.is_string() ? value.get<std::string>() : value.dump());
+                    }
+                    try {
+                        HttpTransport::Fetch({.url = signedAddress, .method = "POST", .body = body});
+                    } catch (const WebFailure& refusal) {
+                        EXPECT_THAT(refusal.response, testing::Not(testing::HasSubstr("server_error")));
+                        throw;
+                    }
+                }};
+    }
+
+    /// A compressed answer, as the server sends it.
+    std::string CompressedAnswer(const std::string& command) const {
+        const backend::Exchange sent = server.Sent(command).back();
+        return HttpTransport::Fetch({.url = server.BaseAddress() + sent.address, .acceptEncoding = "gzip"}).body;
+    }
+
     /// Whatever the cache holds, the shop gets a catalogue.
     Reader CatalogueCacheReader() {
         const Json whole = Answer("get_shop_items");
         const Json small = {{"parrots", Json::array({whole.at("parrots").front()})},
                             {"items", Json::array({whole.at("items").front(), whole.at("items").back()})}};
         server.Answer("get_shop_items", small.dump());
-        return {"catalogue cache", small.dump(), 60, [this](const std::string& text) {
+        return {"catalogue cache", small.dump(), 450, [this](const std::string& text) {
                     Overwrite(ShopDataManager::PATH_JSON_CACHE(), text);
                     server.ForgetExchanges();
                     ShopDataManager::IsInitialized = false;
@@ -200,9 +272,9 @@ protected:
 
         return {
             CatalogueCacheReader(),
-            RecordReader<UserData>("profile", profile, 60),
-            RecordReader<ConfigData>("configuration", profile.at("config"), 60),
-            {"friend's cage", Answer("get_cage_info").dump(), 60, ReadFriendsCage},
+            RecordReader<UserData>("profile", profile),
+            RecordReader<ConfigData>("configuration", profile.at("config")),
+            {"friend's cage", Answer("get_cage_info").dump(), 1000, ReadFriendsCage},
             RecordReader<BirdData>("bird", cage.at("parrots").at(0)),
             RecordReader<ItemData>("item", cage.at("items").at(0)),
             RecordReader<ShopBirdData>("shop bird", Answer("get_shop_items").at("parrots").at(0)),
@@ -215,15 +287,20 @@ protected:
             RecordReader<BreedLogData>("breeding", Answer("get_cross_breeded_parrots").at("cross_breed_log").at(0)),
             RecordReader<NewsData>("news", Answer("get_news").at(0)),
             RecordReader<AdData>("house ad", Answer("get_all_ads").at("xpromotion").at(0)),
-            {"manifest", Answer("get_resources_spine1").dump(), 200, ReadManifest},
-            {"pack text", pack, 300, ReadPackText},
-            {"skeleton atlas", atlas, 150, [skeleton](const std::string& text) { PlaySkeleton(text, skeleton); }},
-            {"skeleton", skeleton, 300, [atlas](const std::string& text) { PlaySkeleton(atlas, text); }},
-            {"bird XML", ReadPackFile("birds_xmls/91.xml"), 200, PlayBirdDescription},
-            {"items XML", ReadPackFile("items_xmls/items_data.xml"), 200, ReadItemDescriptions},
-            {"goal file", goalFile.substr(goalFile.find('\n', goalFile.size() - 500) + 1), 200, ReadGoalFile},
-            {"stored settings", Files::Read(InDataFolder("settings.json")), 200, ReadStoredSettings},
-            {"settings file", "server = \"https://a.example:443\"\n# a note\nsalt = 123\n", 100, ReadSettingsFile},
+            {"manifest", Answer("get_resources_spine1").dump(), 1000, ReadManifest},
+            {"pack text", pack, 1000, ReadPackText},
+            {"skeleton atlas", atlas, 1000, [skeleton](const std::string& text) { PlaySkeleton(text, skeleton); }},
+            {"skeleton", skeleton, 1000, [atlas](const std::string& text) { PlaySkeleton(atlas, text); }},
+            {"bird XML", ReadPackFile("birds_xmls/91.xml"), 500, PlayBirdDescription},
+            {"items XML", ReadPackFile("items_xmls/items_data.xml"), 500, ReadItemDescriptions},
+            {"goal file", goalFile.substr(goalFile.find('\n', goalFile.size() - 500) + 1), 500, ReadGoalFile},
+            {"stored settings", Files::Read(InDataFolder("settings.json")), 500, ReadStoredSettings},
+            {"settings file", "server = \"https://a.example:443\"\n# a note\nsalt = 123\n", 500, ReadSettingsFile},
+            {"language texts", Answer("supported_language_texts").dump(), 1000, ReadLanguageTexts},
+            {"compressed answer", CompressedAnswer("get_inventory_items"), 1000, DecodeAnswer},
+            ServerRequestReader("sync_cage"),
+            ServerRequestReader("breeding_new"),
+            ServerRequestReader("join_clan"),
         };
     }
 
@@ -240,13 +317,22 @@ protected:
 
 // NESTVALE_MUTATION_SEED picks other inputs, and NESTVALE_MUTATION_SCALE multiplies their number.
 TEST_F(MutatedInput, EveryReaderOfOutsideBytesSurvives) {
-    Mutator mutator(NumberFromEnvironment("NESTVALE_MUTATION_SEED"));
+    const int seed = NumberFromEnvironment("NESTVALE_MUTATION_SEED", BuildSeed());
+    Mutator mutator(static_cast<std::uint32_t>(seed));
     for (const Reader& reader : Readers()) {
         SCOPED_TRACE(reader.name);
         ASSERT_NO_THROW(reader.read(reader.sample));
-        const int rounds = reader.rounds * NumberFromEnvironment("NESTVALE_MUTATION_SCALE");
+        const int rounds =
+            reader.rounds * NumberFromEnvironment("NESTVALE_MUTATION_SCALE") / (IS_SANITIZED ? SANITIZED_SHARE : 1);
         int accepted = 0;
-        for (int round = 0; round < rounds; ++round) accepted += Accepts(reader, mutator.Mutate(reader.sample));
+        for (int round = 0; round < rounds && !HasFailure(); ++round) {
+            const std::string input = mutator.Mutate(reader.sample);
+            accepted += Accepts(reader, input);
+            if (HasFailure()) {
+                ADD_FAILURE() << "Round " << round << " of NESTVALE_MUTATION_SEED=" << seed << " broke it with "
+                              << testing::PrintToString(input.substr(0, 2000));
+            }
+        }
         EXPECT_GT(accepted, 0) << "no input got past the parser";
         EXPECT_LT(accepted, rounds) << "no damage was noticed";
     }

@@ -190,7 +190,11 @@ void FaultyServer::ExpectWayOn(bool mayAlert) {
 FaultyServer::Wealth FaultyServer::ServerWealth() {
     // A start that failed before it knew the player has forgotten them.
     const backend::Player player = server.ReadPlayer(PreferenceManager::GetUserID().empty() ? me : PlayerId());
-    return {player.coins, player.feathers, std::ssize(player.birds), std::ssize(player.items),
+    return {player.coins,
+            player.feathers,
+            player.experience,
+            std::ssize(player.birds),
+            std::ssize(player.items),
             std::ssize(player.cages)};
 }
 

@@ -37,8 +37,9 @@ public:
     static constexpr const char* CANCEL = "Alert Dialog/Cancel";
     static constexpr backend::Id BUDGIE = 11, PRODUCER = 361, LANTERN = 381, GIFT_BOX = 419;
 
-    /// Coins, feathers, birds, items and cages, as the server has them.
-    using Wealth = std::array<std::int64_t, 5>;
+    /// Coins, feathers, experience, birds, items and cages, as the server has them.
+    using Wealth = std::array<std::int64_t, 6>;
+    static constexpr const char* KINDS[] = {"coins", "feathers", "experience", "birds", "items", "cages"};
     using Strike = std::function<void(backend::Exchange&)>;
 
     ~FaultyServer() override;

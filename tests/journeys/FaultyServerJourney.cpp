@@ -37,21 +37,21 @@ struct Fault {
     void (*strike)(Exchange&);
     /// Whether the player must not notice it at all.
     bool isHarmless = false;
+    /// What the errors that it causes may hold; those of a fault that damages keys may name any of them instead.
+    std::string_view mark;
+    bool damagesKeys = false;
 };
 
 const Fault FAULTS[] = {
-    {"dropped connection", [](Exchange& exchange) { exchange.drop = true; }, true},
-    {"status 500", [](Exchange& exchange) { exchange.status = 500; }},
-    {"garbage", [](Exchange& exchange) { exchange.answer = "<html>\xff{"; }},
-    {"keys left out", [](Exchange& exchange) { exchange.answer = "{}"; }},
-    {"keys mistyped", &MistypeAnswer},
+    {"dropped connection", [](Exchange& exchange) { exchange.drop = true; }, true, "Request failed"},
+    {"status 500", [](Exchange& exchange) { exchange.status = 500; }, false, "Bad response from web server"},
+    {"garbage", [](Exchange& exchange) { exchange.answer = "<html>\xff{"; }, false, "neither a JSON object nor"},
+    {"keys left out", [](Exchange& exchange) { exchange.answer = "{}"; }, false, {}, true},
+    {"keys mistyped", &MistypeAnswer, false, {}, true},
 };
 
-/// A run plays all faults and damages with NESTVALE_FAULTS=all. Otherwise it plays a few, drawn for each command with
-/// NESTVALE_FAULT_SEED, so that the whole table stays quick under the sanitizers.
+/// Key damages are drawn with NESTVALE_FAULT_SEED, or all played with NESTVALE_FAULTS=all.
 constexpr unsigned DEFAULT_SEED = 1;
-/// Besides the dropped connection, which each command meets.
-constexpr std::size_t FAULTS_PER_RUN = 1;
 
 bool IsPlayingAll() {
     const char* all = std::getenv("NESTVALE_FAULTS");
@@ -69,39 +69,60 @@ unsigned SeedFor(std::string_view command) {
     return seed ^ static_cast<unsigned>(std::hash<std::string_view>()(command));
 }
 
-std::vector<const Fault*> ChooseFaults(std::string_view command) {
-    std::vector<const Fault*> chosen, others;
-    for (const Fault& fault : FAULTS) (fault.isHarmless ? chosen : others).push_back(&fault);
-    if (IsPlayingAll()) {
-        chosen.insert(chosen.end(), others.begin(), others.end());
-        return chosen;
+/// Every key of the answer, quoted as the readers name them, at any depth.
+void CollectNames(const Json& value, std::set<std::string>& names) {
+    if (!value.is_structured()) return;
+    for (const auto& [key, part] : value.items()) {
+        if (value.is_object()) names.insert('"' + key + '"');
+        CollectNames(part, names);
     }
-    std::mt19937 random(SeedFor(command));
-    std::ranges::shuffle(others, random);
-    chosen.insert(chosen.end(), others.begin(), others.begin() + FAULTS_PER_RUN);
-    return chosen;
+}
+
+/// When the game goes on without an alert, each error in the log must hold one of the marks: it names what was damaged.
+/// The modal message that announces the offer's restart logs as an error too.
+void ExpectOnlyErrorsAbout(const ExpectedErrors& logged, const std::set<std::string>& marks) {
+    std::vector<std::string> others = logged.Texts();
+    std::erase_if(others, [&](const std::string& text) {
+        return text.find("=error=") != std::string::npos || std::ranges::any_of(marks, [&](const std::string& mark) {
+                   return text.find(mark) != std::string::npos;
+               });
+    });
+    EXPECT_THAT(others, testing::IsEmpty()) << "errors about other things, and no alert";
+}
+
+void ExpectNothingPaidTwice(const FaultyServer::Wealth& change, const FaultyServer::Wealth& due) {
+    for (std::size_t kind = 0; kind < due.size(); ++kind) {
+        EXPECT_THAT(change[kind], testing::AnyOf(due[kind], 0)) << FaultyServer::KINDS[kind];
+    }
 }
 
 class EachFault : public FaultyServer, public testing::WithParamInterface<PlayerAction> {};
 
 TEST_P(EachFault, TheGameGoesOnOrAlertsAndNothingIsPaidTwice) {
     server.Answer("get_goals", "[]");
-    // The offer's restart is announced by a modal message that logs as an error.
     const ExpectedErrors modalMessage("=error=");
     const Wealth due = Play(
         GetParam(), [](Exchange&) {}, false);
+    const Json answer = Json::parse(LastAnswer(), nullptr, false);
+    std::set<std::string> keys;
+    CollectNames(answer, keys);
+    // In place of a list, the object without keys is of the wrong kind as a whole.
+    if (answer.is_array()) keys.emplace("expected a list, found object");
 
-    const ExpectedErrors anyError;
-    for (const Fault* fault : ChooseFaults(GetParam().command)) {
-        SCOPED_TRACE(fault->name + (", " + SeedName()));
-        const Wealth change = Play(GetParam(), fault->strike, !fault->isHarmless);
+    for (const Fault& fault : FAULTS) {
+        SCOPED_TRACE(fault.name);
+        const ExpectedErrors anyError;
+        const Wealth change = Play(GetParam(), fault.strike, !fault.isHarmless);
+        if (!WasAlerted()) {
+            std::set<std::string> marks = fault.damagesKeys ? keys : std::set<std::string>();
+            if (!fault.mark.empty()) marks.emplace(fault.mark);
+            ExpectOnlyErrorsAbout(anyError, marks);
+        }
         if (GetParam().isRewardDrawn) continue;
-        if (fault->isHarmless) {
+        if (fault.isHarmless) {
             EXPECT_EQ(change, due);
         }
-        for (std::size_t kind = 0; kind < due.size(); ++kind) {
-            EXPECT_THAT(change[kind], testing::AnyOf(due[kind], 0)) << "kind " << kind;
-        }
+        ExpectNothingPaidTwice(change, due);
     }
 }
 
@@ -134,10 +155,6 @@ const std::set<std::string_view> KEYED = {
     "get_user_wishlist",
     "get_all_ads",
 };
-/// What the game reports when it refuses to go on with a record that a damaged key has spoilt: a pack without a name or
-/// a folder, and a later command about a good whose id was mistyped.
-const std::string_view REFUSALS[] = {"cannot be used in a local path", "Cannot read", "Bad response from web server"};
-
 /// Keys beyond these are not damaged, and by default only a few of them are, chosen by the seed.
 constexpr std::size_t MOST_KEYS = 80, DAMAGES_PER_RUN = 4;
 
@@ -204,21 +221,9 @@ TEST_P(EachKey, DamagedAloneLeavesTheGameGoingOrAlertingAndPaysNothingTwice) {
         const ExpectedErrors anyError;
         const Wealth change = Play(
             GetParam(), [damage](Exchange& exchange) { Inflict(damage, exchange); }, true);
-        if (!WasAlerted()) {
-            std::vector<std::string> others = anyError.Texts();
-            const std::string name = '"' + damage.key.back() + '"';
-            const auto holds = [](std::string_view text, std::string_view part) {
-                return text.find(part) != std::string_view::npos;
-            };
-            std::erase_if(others, [&](const std::string& text) {
-                return holds(text, name) || std::ranges::any_of(REFUSALS, [&](auto part) { return holds(text, part); });
-            });
-            EXPECT_THAT(others, testing::IsEmpty()) << "errors about other things, and no alert";
-        }
+        if (!WasAlerted()) ExpectOnlyErrorsAbout(anyError, {'"' + damage.key.back() + '"'});
         if (GetParam().isRewardDrawn) continue;
-        for (std::size_t kind = 0; kind < due.size(); ++kind) {
-            EXPECT_THAT(change[kind], testing::AnyOf(due[kind], 0)) << "kind " << kind;
-        }
+        ExpectNothingPaidTwice(change, due);
     }
 }
 

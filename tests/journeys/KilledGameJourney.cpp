@@ -1,5 +1,5 @@
 // The whole game, with its own local server, killed at random moments of play: each next start must be the same
-// player, and show what the server holds.
+// player, and show all that the server holds. The moments are frames drawn from a seed, so that a run repeats.
 
 #include <chrono>
 #include <cstdlib>
@@ -20,55 +20,61 @@
 #include <unistd.h>
 
 #include "backend/LocalServer.h"
-#include "data/BirdData.h"
-#include "data/CageData.h"
-#include "data/DataManager.h"
-#include "data/ItemData.h"
 #include "data/PreferenceManager.h"
-#include "data/UserData.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "shell/dialog/LayoutManager.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ChildProcess.h"
 #include "support/game/GameDriver.h"
-#include "util/Util.h"
+#include "support/game/Holdings.h"
 
 namespace nestvale::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Tells a child the data folder of the game that it plays; its seed follows in the second variable.
+/// Tells a child the data folder of the game that it plays; its seed and the frame that it dies in follow in the
+/// others.
 constexpr const char* FOLDER_VARIABLE = "NESTVALE_KILLED_GAME";
 constexpr const char* SEED_VARIABLE = "NESTVALE_KILLED_GAME_SEED";
-constexpr int KILLS = 7;
-/// A child lives at least the first, and the nth at most n times the second, in real time. The first start takes about
-/// a second and a half, so the first lives end during it, and the later ones during play.
-constexpr std::chrono::milliseconds SHORTEST_LIFE{50}, LIFE_STEP{700}, LONGEST_LIFE{4000};
-constexpr std::chrono::seconds LONGEST_START{90};
+constexpr const char* FRAMES_VARIABLE = "NESTVALE_KILLED_GAME_FRAMES";
+constexpr int KILLS = 10;
+/// A child lives at least the first number of frames, and the nth at most 2^(n-1) times the second, up to the third.
+/// The first start takes about 60 frames and a later one 15 to 40, so the first lives end during it, and the later ones
+/// during play.
+constexpr int SHORTEST_LIFE = 1, LIFE_STEP = 60, LONGEST_LIFE = 1200;
+/// In real time, for a life to end or the last start to reach the aviary.
+constexpr std::chrono::seconds LONGEST_LIFE_SECONDS{120};
 constexpr float LONGEST_STEP_SECONDS = 1.5f;
 
 // The child: a player who starts the game and touches it at random until the end comes.
 
+/// Of the child's life so far.
+int frames = 0;
+
 /// What the game shows once it has started.
 Json Shown(GameDriver& game) {
-    const UserData& user = DataManager::User();
-    const auto cage = DataManager::GetInstanse().GetUserCurCage();
     return {{"player", PreferenceManager::GetUserID()},
-            {"coins", user.coin},
-            {"feathers", user.feather},
-            {"experience", user.experience},
-            {"cage", cage->userCageId},
-            {"birds", cage->birdDataList.size()},
-            {"items", cage->itemDataList.size()},
+            {"frame", frames},
+            {"holdings", ShownHoldings()},
+            {"now", game.clock->UtcSeconds()},
             {"failed", testing::Test::HasFailure()},
             {"dialogs", game.OpenDialogs()}};
 }
 
+/// Ends the process at once in that frame, before it waits for the answers of the last.
+void DieInFrame(GameDriver& game, int frame) {
+    game.Window().beforeFrame = [last = std::move(game.Window().beforeFrame), frame] {
+        if (++frames == frame) raise(SIGKILL);
+        last();
+    };
+}
+
 /// Answers what a start asks, as a returning player would, until the aviary is on screen.
-void StartUp(GameDriver& game) {
+void StartUp(GameDriver& game, int lastFrame) {
     game.Launch();
+    DieInFrame(game, lastFrame);
     for (int question = 0; question < 4; ++question) {
         game.WaitUntil([&] { return GameDriver::IsAviaryOnScreen() || !game.OpenDialogs().empty(); }, 60);
         if (game.IsOpen(LayoutManager::AGE_DIALOG)) {
@@ -103,7 +109,7 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
     game.Wait(std::uniform_real_distribution(0.f, LONGEST_STEP_SECONDS)(random));
 }
 
-[[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, unsigned seed, int channel) {
+[[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, unsigned seed, int lastFrame, int channel) {
     const ExpectedErrors modalMessages("=error=");
     std::mt19937 random(seed);
     Random::Seed(static_cast<int>(seed));
@@ -113,7 +119,7 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
     game.UseDataFolder(folder);
     try {
         for (;;) {
-            StartUp(game);
+            StartUp(game, lastFrame);
             SendLine(channel, Shown(game));
             while (game.IsRunning() && !testing::Test::HasFailure()) TouchAtRandom(game, random);
             if (testing::Test::HasFailure()) throw std::runtime_error("the game failed, as it has printed");
@@ -126,9 +132,10 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
 
 // The parent: starts the child, kills it, and compares each start with what the server held before it.
 
-pid_t Spawn(const std::filesystem::path& folder, unsigned seed, int itsChannel) {
-    const pid_t child = SpawnThisTest(itsChannel, {fmt::format("{}={}", FOLDER_VARIABLE, folder.string()),
-                                                   fmt::format("{}={}", SEED_VARIABLE, seed)});
+pid_t Spawn(const std::filesystem::path& folder, unsigned seed, int lastFrame, int itsChannel) {
+    const pid_t child = SpawnThisTest(
+        itsChannel, {fmt::format("{}={}", FOLDER_VARIABLE, folder.string()), fmt::format("{}={}", SEED_VARIABLE, seed),
+                     fmt::format("{}={}", FRAMES_VARIABLE, lastFrame)});
     if (child == 0) throw std::runtime_error("Cannot start the game");
     return child;
 }
@@ -172,14 +179,8 @@ void ExpectShows(const Held& held, const Json& shown) {
     if (!held.player) return;
     const backend::Player& player = *held.player;
     EXPECT_EQ(shown.at("player"), std::to_string(player.id));
-    EXPECT_EQ(shown.at("coins"), player.coins);
-    EXPECT_EQ(shown.at("feathers"), player.feathers);
-    EXPECT_EQ(shown.at("experience"), player.experience);
-    const backend::Id cage = Util::ParseLong(shown.at("cage").get<std::string>());
-    EXPECT_EQ(shown.at("birds"),
-              std::ranges::count_if(player.birds, [&](const auto& bird) { return bird.IsIn(cage); }));
-    EXPECT_EQ(shown.at("items"),
-              std::ranges::count_if(player.items, [&](const auto& item) { return item.IsIn(cage); }));
+    const Holdings holdings = shown.at("holdings").get<Holdings>();
+    ExpectSameHoldings(HeldHoldings(player, holdings.cage, shown.at("now").get<backend::Moment>()), holdings);
 }
 
 unsigned FirstSeed() {
@@ -191,10 +192,13 @@ class KilledGame : public testing::TestWithParam<unsigned> {};
 
 TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
     if (const char* folder = std::getenv(FOLDER_VARIABLE)) {
-        PlayUntilKilled(folder, static_cast<unsigned>(std::stoul(std::getenv(SEED_VARIABLE))), STDIN_FILENO);
+        PlayUntilKilled(folder, static_cast<unsigned>(std::stoul(std::getenv(SEED_VARIABLE))),
+                        std::stoi(std::getenv(FRAMES_VARIABLE)), STDIN_FILENO);
     }
     const unsigned seed = FirstSeed() + GetParam();
-    SCOPED_TRACE(fmt::format("NESTVALE_KILL_SEED={} (this is seed {})", FirstSeed(), seed));
+    const std::string repeat = fmt::format("NESTVALE_KILL_SEED={} (this is seed {})", FirstSeed(), seed);
+    fmt::print("The kills follow {}\n", repeat);
+    SCOPED_TRACE(repeat);
     std::string pattern = std::filesystem::temp_directory_path() / "nestvale-killed-XXXXXX";
     ASSERT_TRUE(mkdtemp(pattern.data()));
     const std::filesystem::path folder = pattern;
@@ -203,26 +207,31 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
     for (int life = 0; life <= KILLS && !HasFatalFailure(); ++life) {
         SCOPED_TRACE(fmt::format("start {}", life + 1));
         const Held held = ReadServer(folder);
+        const bool isLast = life == KILLS;
+        const int longest = std::min(LONGEST_LIFE, LIFE_STEP << std::min(life, 5));
+        const int lastFrame = isLast ? 0 : std::uniform_int_distribution(SHORTEST_LIFE, longest)(random);
+        SCOPED_TRACE(fmt::format("killed in frame {}", lastFrame));
+        fmt::print("Start {} ends in frame {}\n", life + 1, lastFrame);
         int ends[2];
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
-        const pid_t child = Spawn(folder, seed * 100 + static_cast<unsigned>(life), ends[1]);
+        const pid_t child = Spawn(folder, seed * 100 + static_cast<unsigned>(life), lastFrame, ends[1]);
         close(ends[1]);
 
-        const bool isLast = life == KILLS;
-        const auto longest = std::min(LONGEST_LIFE, LIFE_STEP * (life + 1));
-        const auto lifetime = std::uniform_int_distribution(SHORTEST_LIFE.count(), longest.count())(random);
-        const auto end = Clock::now() + (isLast ? LONGEST_START : std::chrono::milliseconds(lifetime));
+        const auto end = Clock::now() + LONGEST_LIFE_SECONDS;
         std::string pending;
         bool hasStarted = false;
         while (const std::optional<Json> shown = Receive(ends[0], pending, end)) {
             if (hasStarted) {
                 EXPECT_FALSE(shown->value("failed", false)) << shown->value("why", "");
             } else {
+                fmt::print("  it reached the aviary in frame {}\n", shown->value("frame", 0));
                 ExpectShows(held, *shown);
             }
             hasStarted = true;
             if (isLast || shown->value("failed", false)) break;
         }
+        // A child that is not the last has ended itself by now, unless it has hung.
+        EXPECT_TRUE(isLast || Clock::now() < end) << "the game neither died in its frame nor reported";
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         close(ends[0]);

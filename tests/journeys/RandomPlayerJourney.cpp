@@ -13,7 +13,6 @@
 #include <fmt/ranges.h>
 
 #include "creature/BirdController.h"
-#include "data/CageData.h"
 #include "data/DataManager.h"
 #include "engine/Device.h"
 #include "engine/Resources.h"
@@ -21,14 +20,13 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Widgets.h"
 #include "rules/BreedManager.h"
-#include "rules/InventoryManager.h"
-#include "rules/WhishListManager.h"
 #include "screens/social/Chat.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/Dialog.h"
 #include "shell/dialog/LayoutManager.h"
 #include "shell/dialog/Loading.h"
 #include "shell/dialog/LoadingBlack.h"
+#include "support/game/Holdings.h"
 #include "support/game/Journey.h"
 #include "util/Global.h"
 
@@ -108,7 +106,7 @@ protected:
             index = actions;
             Attempt([&] { FinalSync(); });
         }
-        if (!HasFailure()) ExpectServerHoldsWhatTheGameShows();
+        if (!HasFailure()) Attempt([&] { ExpectServerHoldsWhatTheGameShows(); });
         if (HasFailure()) ReportRepeat();
     }
 
@@ -375,7 +373,8 @@ protected:
     void GoHome() {
         deed = "find the way back to the aviary";
         for (int step = 0; step < MOST_STEPS_HOME; ++step) {
-            WaitUntil([] { return !IsLoading(); }, LONGEST_LOADING_SECONDS);
+            // The start waits for the player to answer its alerts.
+            WaitUntil([this] { return !IsLoading() || !OpenDialogs().empty(); }, LONGEST_LOADING_SECONDS);
             Settle();
             const std::vector<std::string> before = OpenDialogs();
             if (before.empty()) {
@@ -443,73 +442,9 @@ protected:
         Settle();
     }
 
-    static std::string Stage(backend::Stage stage) {
-        return stage == backend::Stage::Egg ? "egg" : stage == backend::Stage::Teen ? "teenage" : "adult";
-    }
-
     void ExpectServerHoldsWhatTheGameShows() {
-        const UserData& user = DataManager::User();
-        const backend::Player player = ServerPlayer();
-        EXPECT_EQ(player.coins, user.coin) << "coins";
-        EXPECT_EQ(player.feathers, user.feather) << "feathers";
-        EXPECT_EQ(player.experience, user.experience) << "experience";
-
-        const std::shared_ptr<CageData> cage = DataManager::GetInstanse().GetUserCurCage();
-        ASSERT_TRUE(cage && cage->isLoaded);
-        const Id cageId = std::stoll(cage->userCageId);
-        const backend::Moment now = worldClock->UtcSeconds();
-
-        std::vector<std::string> serverBirds, gameBirds, serverItems, gameItems;
-        std::map<std::string, int> serverCounts, gameCounts;
-        for (const backend::Bird& bird : player.birds) {
-            const std::string where = PlaceOf(bird, cageId);
-            if (where.empty()) {
-                ++serverCounts[std::to_string(bird.cageId)];
-                continue;
-            }
-            serverBirds.push_back(fmt::format("{} {} {}", bird.id, where, Stage(bird.StageAt(now))));
-        }
-        for (const backend::Item& item : player.items) {
-            if (const std::string where = PlaceOf(item, cageId); !where.empty()) {
-                serverItems.push_back(fmt::format("{} {}", item.id, where));
-            }
-        }
-
-        const auto noteBird = [&](const BirdData& bird, const std::string& where) {
-            gameBirds.push_back(fmt::format("{} {} {}", bird.userBirdId, where, bird.getAgeAsString().value_or("?")));
-        };
-        for (const auto& bird : cage->birdDataList) noteBird(*bird, "in the cage");
-        for (const auto& bird : InventoryManager::GetInstance().GetInventoryCreatureList()) noteBird(*bird, "stored");
-        for (const auto& bird : WhishListManager::GetInstance().GetWishListBirds()) noteBird(*bird, "wished");
-        for (const auto& item : cage->itemDataList) gameItems.push_back(item->userItemId + " in the cage");
-        for (const auto& item : InventoryManager::GetInstance().GetInventoryItemsList()) {
-            gameItems.push_back(item->userItemId + " stored");
-        }
-        for (const auto& item : WhishListManager::GetInstance().GetWishListItems()) {
-            gameItems.push_back(item->userItemId + " wished");
-        }
-        for (const auto& other : user.cages) {
-            if (other->userCageId == cage->userCageId) continue;
-            gameCounts[other->userCageId] = other->isLoaded ? other->getBirdCount() : other->birdCountIfCageNotLoaded;
-        }
-        for (const backend::Cage& other : player.cages) {
-            if (other.id != cageId) serverCounts.try_emplace(std::to_string(other.id), 0);
-        }
-
-        for (auto* list : {&serverBirds, &gameBirds, &serverItems, &gameItems}) std::ranges::sort(*list);
-        EXPECT_EQ(serverBirds, gameBirds) << "the birds of the current cage, the inventory and the wish list";
-        EXPECT_EQ(serverItems, gameItems) << "the items of the current cage, the inventory and the wish list";
-        EXPECT_EQ(serverCounts, gameCounts) << "the birds in the other cages";
-    }
-
-    /// Empty for a good in another cage, of which the game knows only the number of birds.
-    static std::string PlaceOf(const backend::Good& good, Id currentCage) {
-        switch (good.place) {
-            case backend::Place::Cage: return good.cageId == currentCage ? "in the cage" : "";
-            case backend::Place::Inventory: return "stored";
-            case backend::Place::WishList: return "wished";
-        }
-        return "";
+        const Holdings shown = ShownHoldings();
+        ExpectSameHoldings(HeldHoldings(ServerPlayer(), shown.cage, worldClock->UtcSeconds()), shown);
     }
 
     std::mt19937 random;

@@ -107,6 +107,8 @@ void GameScene::InitItems() {
     if (!manager.itemsData) manager.itemsData = GetItemsData();
 
     for (const auto& item : Records<ItemData>(cage.itemDataList)) {
+        // A record whose reading stopped before its pack has been reported, and has no pictures to show.
+        if (item->packId.empty()) continue;
         ReportAnyFailure([&] { RegisterItem(ItemFactory::getInstance().Create(item)); });
     }
     if (cage.index != 0) return;

@@ -84,7 +84,8 @@ void LoadingScene::SetUp() {
 void LoadingScene::Update() {
     ReportFirstFailure(isLogSent, [this] {
         GlobalScene::Update();
-        if (isInitilized) Host::Get().LoadScene(AVIARY_SCENE);
+        // An alert of the start, such as that of a failed answer, waits for the player before the aviary replaces it.
+        if (isInitilized && !alertDialogScript->IsOpen) Host::Get().LoadScene(AVIARY_SCENE);
         if (Input::WasBackPressed() && !alertDialogScript->IsOpen) ShowExitAlert();
     });
 }
