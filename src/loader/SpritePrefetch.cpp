@@ -8,8 +8,8 @@ namespace nestvale {
 void SpritePrefetch::Start(std::vector<ui::SpriteArtPtr> wanted) {
     if (IsRunning()) return;
     std::erase_if(wanted, [](const ui::SpriteArtPtr& sprite) { return !sprite || sprite->IsLoaded(); });
-    std::ranges::sort(wanted);
-    wanted.erase(std::ranges::unique(wanted).begin(), wanted.end());
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     if (wanted.empty()) return;
 
     sprites = std::move(wanted);
