@@ -26,8 +26,10 @@ struct Texture::Upload {
     Image whole;
     int wholeKeptFor = 0;  ///< frames
     bool isOpaque = false;
-    bool lacksMipmaps = false;  ///< it gets them when it is first drawn small
-    bool isLost = false;        ///< its canvas is gone
+    bool lacksMipmaps = false;  ///< it gets them once it has been drawn small for a few frames in a row
+    bool isDrawnSmall = false;  ///< in the frame at hand
+    int framesDrawnSmall = 0;
+    bool isLost = false;  ///< its canvas is gone
 };
 
 namespace {
@@ -37,6 +39,9 @@ constexpr int LAST_MIPMAP_LEVEL = 2;
 /// Keeps the full picture down to just under half its size, where plain filtering is still exact and sharper.
 constexpr float MIPMAP_BIAS = -0.6f;
 constexpr float MIPMAPS_FROM_SHRINKAGE = 2;
+/// A picture that only passes through a small size, as in an opening dialog or the first frame of a scene, is not
+/// worth the driver's mipmaps: a frame or two of it cannot sparkle visibly.
+constexpr int MIPMAPS_AFTER_FRAMES = 3;
 /// Without a graphics card every picture lives in the process, so each is kept at the size at which it is drawn: a
 /// little larger at first, for rounding. Once it is drawn larger still (an opening dialog, a larger window), it is
 /// remade from the full picture, with room to grow.
@@ -274,6 +279,7 @@ void Canvas::Upload(Picture& picture) {
 
     SDL_UpdateTexture(upload.handle.get(), nullptr, pixels.pixels.data(), pixels.width * Image::BYTES_PER_PIXEL);
     upload.lacksMipmaps = picture.texture->shrinking == Texture::Shrinking::Smooth && !IsBackdrop(picture);
+    upload.framesDrawnSmall = 0;
 }
 
 // A backdrop fills the window, and without a graphics card it is drawn faster from a single level.
@@ -313,10 +319,16 @@ void Canvas::AddMipmapsWhereDrawnSmall(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches) {
         Texture::Upload& upload = *batch.texture->upload;
         const SDL_Rect clip = ToPixels(batch.clip, list.GetPixelScale());
-        if (!upload.handle || !upload.lacksMipmaps || SDL_RectEmpty(&clip) || !IsDrawnSmall(list, batch, upload))
-            continue;
-        upload.lacksMipmaps = false;
-        AddMipmaps(*upload.handle);
+        if (upload.handle && upload.lacksMipmaps && !SDL_RectEmpty(&clip) && IsDrawnSmall(list, batch, upload))
+            upload.isDrawnSmall = true;
+    }
+    for (const auto& upload : uploads) {
+        if (!upload->lacksMipmaps) continue;
+        upload->framesDrawnSmall = upload->isDrawnSmall ? upload->framesDrawnSmall + 1 : 0;
+        upload->isDrawnSmall = false;
+        if (upload->framesDrawnSmall < MIPMAPS_AFTER_FRAMES) continue;
+        upload->lacksMipmaps = false;
+        AddMipmaps(*upload->handle);
     }
 }
 
