@@ -46,6 +46,16 @@ protected:
         ActionManager::instanse->sendingMoney += coins;
     }
 
+    /// The full-screen button hides the HUD, and a second tap brings it back.
+    void ToggleFullScreenBothWays() {
+        Tap("Full Screen Btn");
+        Wait(1);
+        EXPECT_FALSE(CanTap("Shop Button"));
+        Tap("Full Screen Btn");
+        Wait(1);
+        EXPECT_TRUE(CanTap("Shop Button"));
+    }
+
     void WaitForCage() {
         WaitUntil([] { return !Scene().loadingBlackDialog->isOpen; });
     }
@@ -308,12 +318,7 @@ TEST_F(AviaryScene, TheHudFadesOutAndBackAndOpensTheClubAtLevelFour) {
     StartAsPlayer(3);
     EXPECT_FALSE(IsVisible("Club Button") || IsVisible("Chat Button"));
 
-    Tap("Full Screen Btn");
-    Wait(0.6f);
-    EXPECT_FALSE(CanTap("Shop Button"));
-    Tap("Full Screen Btn");
-    Wait(0.6f);
-    EXPECT_TRUE(CanTap("Shop Button"));
+    ToggleFullScreenBothWays();
 
     Close();
     server.SetLevel(PlayerId(), 4);
@@ -336,12 +341,8 @@ TEST_F(AviaryScene, AChatOpenedWhileTheHudFadesBringsTheHudBack) {
     Tap("Chat Button");
     Wait(1);
     EXPECT_TRUE(CanTap("Shop Button"));
-    Tap("Full Screen Btn");
-    Wait(1);
-    EXPECT_FALSE(CanTap("Shop Button"));
-    Tap("Full Screen Btn");
-    Wait(1);
-    EXPECT_TRUE(CanTap("Shop Button") && CanTap("Chat Button"));
+    ToggleFullScreenBothWays();
+    EXPECT_TRUE(CanTap("Chat Button"));
 }
 
 // Only the lab covers the screen while its breeding waits: a courtship's answer leaves another request's cover alone.
@@ -351,12 +352,7 @@ TEST_F(AviaryScene, ACourtshipsAnswerLeavesAnotherRequestsLoadingScreen) {
     server.HoldAnswer("breeding_new");
     server.HoldAnswer("set_cage_name");
 
-    Tap("Bird Tool");
-    const auto& birds = DataManager::GetInstanse().birdObjects;
-    const auto adult = std::ranges::find(birds, BirdData::adult, [](const auto& bird) { return bird->birdData->age; });
-    ASSERT_NE(adult, birds.end());
-    Tap((*adult)->getGameObject());
-    Tap(std::string(LayoutManager::BIRD_DIALOG) + "/Breed");
+    StartCourtship();
     Tap("Skip Breeding Button");
     ASSERT_THAT(server.Sent("breeding_new"), SizeIs(1));
 

@@ -462,12 +462,7 @@ TEST_P(RandomPlayer, FindsNoCrashNoDeadEndAndNoLoss) {
 TEST_P(RandomPlayer, FindsTheWayBackFromACourtship) {
     if (GetParam().seed != Rounds().front().seed) GTEST_SKIP() << "The first round shows it";
     StartAsPlayer(GetParam().level);
-    Tap("Bird Tool");
-    const auto& birds = DataManager::GetInstanse().birdObjects;
-    const auto adult = std::ranges::find(birds, BirdData::adult, [](const auto& bird) { return bird->birdData->age; });
-    ASSERT_NE(adult, birds.end());
-    Tap((*adult)->getGameObject());
-    Tap(std::string(LayoutManager::BIRD_DIALOG) + "/Breed");
+    StartCourtship();
     ASSERT_TRUE(IsVisible(SKIP_COURTSHIP));
 
     GoHome();

@@ -1,5 +1,13 @@
 #include "support/game/Journey.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "creature/BirdController.h"
+#include "data/BirdData.h"
+#include "data/DataManager.h"
 #include "data/PreferenceManager.h"
 
 namespace nestvale::test {
@@ -22,6 +30,15 @@ void Journey::StartAsPlayer(int level, const std::function<void(backend::Id)>& p
     RememberPlayer(player);
     Launch();
     WaitForAviary();
+}
+
+void Journey::StartCourtship() {
+    Tap("Bird Tool");
+    const auto& birds = DataManager::GetInstanse().birdObjects;
+    const auto adult = std::ranges::find(birds, BirdData::adult, [](const auto& bird) { return bird->birdData->age; });
+    if (adult == birds.end()) throw std::runtime_error("The cage has no adult bird to court");
+    Tap((*adult)->getGameObject());
+    Tap(fmt::format("{}/Breed", LayoutManager::BIRD_DIALOG));
 }
 
 backend::Id Journey::PlayerId() const {

@@ -30,6 +30,9 @@ public:
     /// player more on the server.
     void StartAsPlayer(int level = 1, const std::function<void(backend::Id)>& prepare = {});
 
+    /// With the bird tool, taps the cage's first adult bird and its Breed button. Throws when the cage has no adult.
+    void StartCourtship();
+
     /// The player that this device has stored, and the server's record of them.
     backend::Id PlayerId() const;
     backend::Player ServerPlayer() { return server.ReadPlayer(PlayerId()); }
