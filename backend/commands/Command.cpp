@@ -23,7 +23,7 @@ Cage& Call::OwnCageOnScreen() const {
     return Own(Caller().cages, CageOnScreen().cage.id);
 }
 
-const Command* FindCommand(std::string_view word) {
+const std::map<std::string_view, Command>& AllCommands() {
     static const auto BY_WORD = [] {
         std::map<std::string_view, Command> byWord;
         for (const auto group :
@@ -33,8 +33,12 @@ const Command* FindCommand(std::string_view word) {
         }
         return byWord;
     }();
-    const auto found = BY_WORD.find(word);
-    return found == BY_WORD.end() ? nullptr : &found->second;
+    return BY_WORD;
+}
+
+const Command* FindCommand(std::string_view word) {
+    const auto found = AllCommands().find(word);
+    return found == AllCommands().end() ? nullptr : &found->second;
 }
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,8 @@ inline Json Done() {
     return Json::object();
 }
 
+/// Every command, by its word.
+const std::map<std::string_view, Command>& AllCommands();
 /// Null for an unknown word.
 const Command* FindCommand(std::string_view word);
 

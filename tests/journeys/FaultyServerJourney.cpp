@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FaultyServer.h"
+#include "backend/commands/Command.h"
 
 namespace nestvale::test {
 namespace {
@@ -124,6 +125,19 @@ TEST_P(EachFault, TheGameGoesOnOrAlertsAndNothingIsPaidTwice) {
         }
         ExpectNothingPaidTwice(change, due);
     }
+}
+
+/// Commands that the server knows and nothing in the game sends.
+const std::set<std::string_view> NEVER_SENT = {"get_achievements", "save_gcm_registration", "unlock_good"};
+
+TEST(FaultyServerActions, PlayEveryCommandThatTheGameSends) {
+    std::set<std::string_view> played;
+    for (const PlayerAction& action : PlayerActions()) played.insert(action.command);
+    std::vector<std::string_view> unplayed;
+    for (const auto& [word, command] : backend::AllCommands()) {
+        if (!played.contains(word) && !NEVER_SENT.contains(word)) unplayed.push_back(word);
+    }
+    EXPECT_THAT(unplayed, testing::IsEmpty()) << "No action of FaultyServerActions.cpp makes the game send these";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EachFault, testing::ValuesIn(PlayerActions()),
