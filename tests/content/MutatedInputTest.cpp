@@ -45,7 +45,7 @@ struct Reader {
     /// What it gets in real play.
     std::string sample;
     /// Of each run, and a quarter of that under the sanitizers. Each build runs other inputs (see BuildSeed), so that
-    /// CI's runs add up to more than a thousand for each reader.
+    /// CI's runs add up to at least two thousand for each reader.
     int rounds;
     std::function<void(const std::string&)> read;
 };
@@ -72,6 +72,9 @@ constexpr int BuildSeed() {
 
 /// The sanitizers' build, ten times slower, plays a quarter of the rounds.
 constexpr int SANITIZED_SHARE = 4;
+/// Of a reader in a build without the sanitizers; a quick reader gets more. With the sanitizers' quarter, CI's two runs
+/// give each reader at least two thousand inputs.
+constexpr int ROUNDS = 1600, QUICK_ROUNDS = 2000;
 
 std::string ReadPackFile(const std::string& name) {
     return Files::Read(Resources::GetShareFolder() / "content/files/packs" / name);
@@ -92,7 +95,7 @@ std::string InDataFolder(const std::string& name) {
 }
 
 template <typename Record>
-Reader RecordReader(std::string name, const Json& sample, int rounds = 1000) {
+Reader RecordReader(std::string name, const Json& sample, int rounds = QUICK_ROUNDS) {
     return {std::move(name), sample.dump(), rounds,
             [](const std::string& text) { const Record record(Util::ParseJson(text)); }};
 }
@@ -219,7 +222,7 @@ protected:
         for (const auto& [key, value] : sent.params) {
             if (sent.address.find(key + "=") == std::string::npos) params[key] = value;
         }
-        return {"server's reading of " + command, params.dump(), 400, [signedAddress](const std::string& text) {
+        return {"server's reading of " + command, params.dump(), ROUNDS, [signedAddress](const std::string& text) {
                     const Json damaged = Util::ParseJson(text);
                     std::string body;
                     for (const auto& [key, value] : damaged.items()) {
@@ -247,7 +250,7 @@ protected:
         const Json small = {{"parrots", Json::array({whole.at("parrots").front()})},
                             {"items", Json::array({whole.at("items").front(), whole.at("items").back()})}};
         server.Answer("get_shop_items", small.dump());
-        return {"catalogue cache", small.dump(), 450, [this](const std::string& text) {
+        return {"catalogue cache", small.dump(), ROUNDS, [this](const std::string& text) {
                     Overwrite(ShopDataManager::PATH_JSON_CACHE(), text);
                     server.ForgetExchanges();
                     ShopDataManager::IsInitialized = false;
@@ -274,7 +277,7 @@ protected:
             CatalogueCacheReader(),
             RecordReader<UserData>("profile", profile),
             RecordReader<ConfigData>("configuration", profile.at("config")),
-            {"friend's cage", Answer("get_cage_info").dump(), 1000, ReadFriendsCage},
+            {"friend's cage", Answer("get_cage_info").dump(), QUICK_ROUNDS, ReadFriendsCage},
             RecordReader<BirdData>("bird", cage.at("parrots").at(0)),
             RecordReader<ItemData>("item", cage.at("items").at(0)),
             RecordReader<ShopBirdData>("shop bird", Answer("get_shop_items").at("parrots").at(0)),
@@ -287,17 +290,18 @@ protected:
             RecordReader<BreedLogData>("breeding", Answer("get_cross_breeded_parrots").at("cross_breed_log").at(0)),
             RecordReader<NewsData>("news", Answer("get_news").at(0)),
             RecordReader<AdData>("house ad", Answer("get_all_ads").at("xpromotion").at(0)),
-            {"manifest", Answer("get_resources_spine1").dump(), 1000, ReadManifest},
-            {"pack text", pack, 1000, ReadPackText},
-            {"skeleton atlas", atlas, 1000, [skeleton](const std::string& text) { PlaySkeleton(text, skeleton); }},
-            {"skeleton", skeleton, 1000, [atlas](const std::string& text) { PlaySkeleton(atlas, text); }},
-            {"bird XML", ReadPackFile("birds_xmls/91.xml"), 500, PlayBirdDescription},
-            {"items XML", ReadPackFile("items_xmls/items_data.xml"), 500, ReadItemDescriptions},
-            {"goal file", goalFile.substr(goalFile.find('\n', goalFile.size() - 500) + 1), 500, ReadGoalFile},
-            {"stored settings", Files::Read(InDataFolder("settings.json")), 500, ReadStoredSettings},
-            {"settings file", "server = \"https://a.example:443\"\n# a note\nsalt = 123\n", 500, ReadSettingsFile},
-            {"language texts", Answer("supported_language_texts").dump(), 1000, ReadLanguageTexts},
-            {"compressed answer", CompressedAnswer("get_inventory_items"), 1000, DecodeAnswer},
+            {"manifest", Answer("get_resources_spine1").dump(), QUICK_ROUNDS, ReadManifest},
+            {"pack text", pack, QUICK_ROUNDS, ReadPackText},
+            {"skeleton atlas", atlas, QUICK_ROUNDS,
+             [skeleton](const std::string& text) { PlaySkeleton(text, skeleton); }},
+            {"skeleton", skeleton, QUICK_ROUNDS, [atlas](const std::string& text) { PlaySkeleton(atlas, text); }},
+            {"bird XML", ReadPackFile("birds_xmls/91.xml"), ROUNDS, PlayBirdDescription},
+            {"items XML", ReadPackFile("items_xmls/items_data.xml"), ROUNDS, ReadItemDescriptions},
+            {"goal file", goalFile.substr(goalFile.find('\n', goalFile.size() - 500) + 1), ROUNDS, ReadGoalFile},
+            {"stored settings", Files::Read(InDataFolder("settings.json")), ROUNDS, ReadStoredSettings},
+            {"settings file", "server = \"https://a.example:443\"\n# a note\nsalt = 123\n", ROUNDS, ReadSettingsFile},
+            {"language texts", Answer("supported_language_texts").dump(), QUICK_ROUNDS, ReadLanguageTexts},
+            {"compressed answer", CompressedAnswer("get_inventory_items"), QUICK_ROUNDS, DecodeAnswer},
             ServerRequestReader("sync_cage"),
             ServerRequestReader("breeding_new"),
             ServerRequestReader("join_clan"),
