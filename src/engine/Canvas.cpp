@@ -196,7 +196,7 @@ void Canvas::DrawBatches(const DrawList& list) {
 void Canvas::UploadNewPictures(const DrawList& list) {
     std::vector<Picture> pictures = FindNewPictures(list);
     long pixels = 0;
-    for (const Picture& picture : pictures) pixels += long(picture.texture->GetWidth()) * picture.texture->GetHeight();
+    for (const Picture& picture : pictures) pixels += CountPreparedPixels(picture);
     const std::size_t threads = pixels < PREPARED_IN_PARALLEL_FROM ? 1 : MOST_PREPARING_THREADS;
     RunInParallel(pictures.size(), threads, [&](std::size_t at) { Prepare(pictures[at]); });
     for (Picture& picture : pictures) {
@@ -240,19 +240,47 @@ std::vector<Canvas::Picture> Canvas::FindNewPictures(const DrawList& list) {
     return pictures;
 }
 
+long Canvas::CountPreparedPixels(const Picture& picture) {
+    const Texture& texture = *picture.texture;
+    const bool isReadied =
+        !picture.isRemade && texture.readied &&
+        (picture.scale == 1 || (picture.scale == LEAST_SCALE && !texture.readied->least.pixels.empty()));
+    return isReadied ? 0 : long(texture.GetWidth()) * texture.GetHeight();
+}
+
+void Canvas::PrepareAhead(const Texture& texture) {
+    if (texture.source.IsEmpty() || texture.image.pixels.empty() || texture.readied) return;
+    Texture::Readied readied{.isOpaque = Premultiply(texture.image)};
+    if (IsReducible(texture)) {
+        const Image& image = texture.image;
+        readied.least = image.Reduced(ScaleSide(image.width, LEAST_SCALE), ScaleSide(image.height, LEAST_SCALE));
+    }
+    texture.readied = std::move(readied);
+}
+
 void Canvas::Prepare(Picture& picture) {
     try {
-        if (picture.isRemade && !picture.texture->upload->whole.pixels.empty()) {
-            picture.whole = std::move(picture.texture->upload->whole);
-            picture.isOpaque = picture.texture->upload->isOpaque;
+        const Texture& texture = *picture.texture;
+        Image least;
+        if (picture.isRemade && !texture.upload->whole.pixels.empty()) {
+            picture.whole = std::move(texture.upload->whole);
+            picture.isOpaque = texture.upload->isOpaque;
+        } else if (texture.readied) {
+            picture.isOpaque = texture.readied->isOpaque;
+            least = std::move(texture.readied->least);
+            texture.readied.reset();
+            picture.whole = texture.TakePixels();
         } else {
-            picture.whole = picture.texture->TakePixels();
+            picture.whole = texture.TakePixels();
             picture.isOpaque = Premultiply(picture.whole);
         }
         if (picture.scale < 1) {
             const Image& whole = picture.whole;
-            picture.pixels =
-                whole.Reduced(ScaleSide(whole.width, picture.scale), ScaleSide(whole.height, picture.scale));
+            const int width = ScaleSide(whole.width, picture.scale);
+            const int height = ScaleSide(whole.height, picture.scale);
+            picture.pixels = least.width == width && least.height == height && !least.pixels.empty()
+                                 ? std::move(least)
+                                 : whole.Reduced(width, height);
             if (!picture.mayGrow) picture.whole = {};
         } else {
             picture.pixels = std::move(picture.whole);

@@ -26,6 +26,11 @@ public:
     /// Draws the list into an image, at the list's pixel scale.
     Image Capture(const DrawList& list);
 
+    /// Readies the pixels of a picture from a file or bytes for its first drawing, on any thread, before the texture is
+    /// shared: premultiplied, and reduced as for the smallest size at which it is drawn, such as in the first frame of
+    /// a dialog that opens. That frame then only hands them to the driver, with the same pixels as without.
+    static void PrepareAhead(const Texture& texture);
+
 private:
     void DrawBatches(const DrawList& list);
     /// Gives each texture of the list that is not on the card yet its upload, and remakes those drawn larger.
@@ -42,6 +47,8 @@ private:
         std::optional<std::string> failure;  ///< a text: an exception is not to cross threads
     };
     static std::vector<Picture> FindNewPictures(const DrawList& list);
+    /// The pixels that preparing it goes through: none when it was readied ahead for the scale at which it is drawn.
+    static long CountPreparedPixels(const Picture& picture);
     /// On any thread.
     static void Prepare(Picture& picture);
     void Upload(Picture& picture);

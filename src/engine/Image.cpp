@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -25,6 +26,11 @@ void PrepareCodecs() {
         return true;
     }();
 }
+
+/// The channels of one pixel, to be worked on at once.
+using Channels = float __attribute__((vector_size(4 * sizeof(float))));
+using PixelBytes = std::uint8_t __attribute__((vector_size(4)));
+static_assert(sizeof(PixelBytes) == Image::BYTES_PER_PIXEL);
 
 /// The old pixels that one new pixel covers along one side, each with the share of it that it covers.
 struct Cover {
@@ -82,27 +88,28 @@ Image Image::Reduced(int newWidth, int newHeight) const {
     const std::vector<Cover> columns = Covers(width, newWidth);
     const std::vector<Cover> rows = Covers(height, newHeight);
     Image reduced{newWidth, newHeight, std::vector<std::uint8_t>(std::size_t(newWidth) * newHeight * BYTES_PER_PIXEL)};
-    const std::size_t rowLength = std::size_t(width) * BYTES_PER_PIXEL;
-    std::vector<float> mixedRow(rowLength);
+    // The four channels of a pixel are mixed side by side, each with the same sums in the same order as one by one.
+    std::vector<Channels> mixedRow(static_cast<std::size_t>(width));
     std::uint8_t* out = reduced.pixels.data();
     for (const Cover& row : rows) {
         // The old rows first, into one, then the columns of that.
-        std::ranges::fill(mixedRow, 0.0f);
+        std::ranges::fill(mixedRow, Channels{});
         for (std::size_t at = 0; at < row.shares.size(); ++at) {
-            const std::uint8_t* const old = &pixels[(row.first + at) * rowLength];
+            const std::uint8_t* old = &pixels[(row.first + at) * std::size_t(width) * BYTES_PER_PIXEL];
             const float share = row.shares[at];
-            for (std::size_t channel = 0; channel < rowLength; ++channel) mixedRow[channel] += old[channel] * share;
+            for (Channels& mixed : mixedRow) {
+                PixelBytes bytes;
+                std::memcpy(&bytes, old, sizeof bytes);
+                mixed += __builtin_convertvector(bytes, Channels) * share;
+                old += BYTES_PER_PIXEL;
+            }
         }
         for (const Cover& column : columns) {
-            for (int channel = 0; channel < BYTES_PER_PIXEL; ++channel) {
-                float sum = 0.5f;
-                const float* old = &mixedRow[std::size_t(column.first) * BYTES_PER_PIXEL + channel];
-                for (const float share : column.shares) {
-                    sum += *old * share;
-                    old += BYTES_PER_PIXEL;
-                }
-                *out++ = std::uint8_t(std::min(sum, 255.0f));
-            }
+            Channels sum{0.5f, 0.5f, 0.5f, 0.5f};
+            const Channels* old = &mixedRow[std::size_t(column.first)];
+            for (const float share : column.shares) sum += *old++ * share;
+            for (int channel = 0; channel < BYTES_PER_PIXEL; ++channel)
+                *out++ = std::uint8_t(std::min(sum[channel], 255.0f));
         }
     }
     return reduced;

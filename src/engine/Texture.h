@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Image.h"
@@ -58,11 +59,18 @@ private:
     /// Not for two threads at once, but for two textures on two threads. Throws when the picture cannot be read.
     Image TakePixels() const;
 
+    /// What the kept image was readied as for the graphics card, ahead of the first drawing: it is premultiplied then.
+    struct Readied {
+        bool isOpaque = false;
+        Image least;  ///< premultiplied too, as reduced for the smallest size it is drawn at; empty if not reduced
+    };
+
     int width;
     int height;
     Shrinking shrinking;
     Source source;
-    mutable Image image;  ///< kept without a source; else only until it is first drawn
+    mutable Image image;                     ///< kept without a source; else only until it is first drawn
+    mutable std::optional<Readied> readied;  ///< while a source's image is kept premultiplied
     mutable std::unique_ptr<const TextureMask> mask;
     mutable std::shared_ptr<Upload> upload;
 };

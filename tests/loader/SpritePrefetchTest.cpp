@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/DrawList.h"
@@ -12,13 +14,15 @@ namespace {
 
 class SpritePainter : public Overlay {
 public:
-    explicit SpritePainter(ui::SpriteArtPtr sprite) : sprite(std::move(sprite)) {}
+    explicit SpritePainter(ui::SpriteArtPtr sprite, Rect target = Screen::BOUNDS)
+        : sprite(std::move(sprite)), target(target) {}
 
 private:
     bool OnInput(const InputEvent&) override { return false; }
-    void Draw(DrawList& list) override { sprite->Draw(list, Screen::BOUNDS, Color::WHITE); }
+    void Draw(DrawList& list) override { sprite->Draw(list, target, Color::WHITE); }
 
     ui::SpriteArtPtr sprite;
+    Rect target;
 };
 
 class SpritePrefetchTest : public test::HostFixture {
@@ -80,6 +84,45 @@ TEST_F(SpritePrefetchTest, ASpriteThatWasDrawnMeanwhileKeepsItsPicturesAndAStopL
     EXPECT_EQ(drawn.GetPixel(640, 360), RED);
     EXPECT_EQ(host.CaptureFrame().pixels, drawn.pixels);
     for (const ui::SpriteArtPtr& sprite : sprites) EXPECT_TRUE(sprite->IsLoaded());
+}
+
+// Read ahead, a picture is premultiplied and reduced for its smallest drawing on the thread that reads it.
+TEST_F(SpritePrefetchTest, APictureReadAheadIsDrawnAsOneReadByItsFirstFrameAtAnySize) {
+    constexpr int SIDE = 256;
+    Image picture{SIDE, SIDE, {}};
+    for (int pixel = 0; pixel < SIDE * SIDE; ++pixel) {
+        const int column = pixel % SIDE;
+        const int row = pixel / SIDE;
+        picture.pixels.insert(picture.pixels.end(), {std::uint8_t(column), std::uint8_t(255 - row), 200,
+                                                     std::uint8_t((column * 7 + row * 3) % 256)});
+    }
+    const std::filesystem::path file = GetPath() / "translucent.png";
+    picture.SavePng(file);
+
+    // Drawn small, reduced from the premultiplied pixels, and whole.
+    const auto drawFirst = [&](bool isReadAhead) {
+        std::vector<ui::SpriteArtPtr> sprites;
+        const Ref<GameObject> painters = GameObject::Create();
+        float left = 0;
+        for (const float width : {20.0f, 90.0f, 700.0f}) {
+            sprites.push_back(ui::SpriteArt::Open(file));
+            painters->AddComponent<SpritePainter>(sprites.back(), Rect{left, 0, width, width});
+            left += width;
+        }
+        if (isReadAhead) {
+            SpritePrefetch prefetch;
+            prefetch.Start(sprites);
+            Finish(prefetch);
+        }
+        const Image frame = host.CaptureFrame();
+        painters->Destroy();
+        Step();
+        return frame;
+    };
+    const Image readAhead = drawFirst(true);
+    EXPECT_EQ(readAhead.pixels, drawFirst(false).pixels);
+    const auto isInked = [](std::uint8_t channel) { return channel != 0 && channel != 255; };
+    EXPECT_GT(std::ranges::count_if(readAhead.pixels, isInked), 100'000);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <utility>
 
+#include "engine/Canvas.h"
 #include "engine/DrawList.h"
 #include "engine/Files.h"
 #include "engine/Guard.h"
@@ -88,8 +89,10 @@ Rect SpriteArt::GetOpaqueRect(const Rect& target) const {
 TexturePtr SpriteArt::Decode(const Source& source) noexcept try {
     Image image = Image::Decode(Files::Read(source.file));
     if (image.width != source.width || image.height != source.height) return nullptr;
-    return std::make_shared<Texture>(std::move(image), Texture::Source{.file = source.file},
-                                     Texture::Shrinking::Smooth);
+    auto texture =
+        std::make_shared<Texture>(std::move(image), Texture::Source{.file = source.file}, Texture::Shrinking::Smooth);
+    Canvas::PrepareAhead(*texture);
+    return texture;
 } catch (const std::exception&) {
     return nullptr;
 }

@@ -47,8 +47,8 @@ public:
     void Draw(DrawList& list, const Rect& target, Color color) const;
 
     Source GetSource() const { return {file, int(pixels.x), int(pixels.y)}; }
-    /// Reads and decodes on any thread. Null when the file cannot be read or has changed its size: drawing the sprite
-    /// then says why.
+    /// Reads and decodes on any thread, and readies the pixels for the graphics card. Null when the file cannot be read
+    /// or has changed its size: drawing the sprite then says why.
     static TexturePtr Decode(const Source& source) noexcept;
     /// Draws with a texture that Decode has made, unless it already has one.
     void Adopt(TexturePtr decoded) const;
