@@ -194,6 +194,9 @@ void ScreenTour::TheFirstRun(const std::string& language) {
 }
 
 void ScreenTour::TheSettingsAndMenus() {
+    // The goals button slides in as the aviary opens.
+    WaitUntil(
+        [&] { return Distance(Scene().goalButton->GetPosition(), Scene().goalButtonPosition->GetPosition()) < 0.01f; });
     Shoot("aviary");
     Tap("Settings Button");
     Shoot("settings");
