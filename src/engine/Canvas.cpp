@@ -110,6 +110,11 @@ int ScaleSide(int side, float scale) {
     return std::clamp(int(std::ceil(float(side) * scale)), 1, side);
 }
 
+/// The picture as drawn at `scale` times its size.
+Image ReduceTo(const Image& image, float scale) {
+    return image.Reduced(ScaleSide(image.width, scale), ScaleSide(image.height, scale));
+}
+
 template <typename Function>
 Function* FindGlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
@@ -251,10 +256,7 @@ long Canvas::CountPreparedPixels(const Picture& picture) {
 void Canvas::PrepareAhead(const Texture& texture) {
     if (texture.source.IsEmpty() || texture.image.pixels.empty() || texture.readied) return;
     Texture::Readied readied{.isOpaque = Premultiply(texture.image)};
-    if (IsReducible(texture)) {
-        const Image& image = texture.image;
-        readied.least = image.Reduced(ScaleSide(image.width, LEAST_SCALE), ScaleSide(image.height, LEAST_SCALE));
-    }
+    if (IsReducible(texture)) readied.least = ReduceTo(texture.image, LEAST_SCALE);
     texture.readied = std::move(readied);
 }
 
@@ -275,12 +277,10 @@ void Canvas::Prepare(Picture& picture) {
             picture.isOpaque = Premultiply(picture.whole);
         }
         if (picture.scale < 1) {
-            const Image& whole = picture.whole;
-            const int width = ScaleSide(whole.width, picture.scale);
-            const int height = ScaleSide(whole.height, picture.scale);
-            picture.pixels = least.width == width && least.height == height && !least.pixels.empty()
+            // What was readied ahead is for the least scale only.
+            picture.pixels = picture.scale == LEAST_SCALE && !least.pixels.empty()
                                  ? std::move(least)
-                                 : whole.Reduced(width, height);
+                                 : ReduceTo(picture.whole, picture.scale);
             if (!picture.mayGrow) picture.whole = {};
         } else {
             picture.pixels = std::move(picture.whole);
