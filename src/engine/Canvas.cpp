@@ -184,7 +184,7 @@ void Canvas::DrawBatches(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches) {
         Texture::Upload& upload = *batch.texture->upload;
         const SDL_Rect clip = ToPixels(batch.clip, list.GetPixelScale());
-        if (!upload.handle || SDL_RectEmpty(&clip)) continue;
+        if (!upload.handle || SDL_RectEmpty(&clip) || !batch.Reaches(batch.clip, list.GetPixelScale())) continue;
 
         SDL_RenderSetClipRect(renderer.get(), batch.clip == Screen::BOUNDS ? nullptr : &clip);
         const bool coversAll = upload.isOpaque && !batch.isTranslucent;
@@ -247,16 +247,20 @@ std::vector<Canvas::Picture> Canvas::FindNewPictures(const DrawList& list) {
 
 long Canvas::CountPreparedPixels(const Picture& picture) {
     const Texture& texture = *picture.texture;
-    const bool isReadied =
-        !picture.isRemade && texture.readied &&
-        (picture.scale == 1 || (picture.scale == LEAST_SCALE && !texture.readied->least.pixels.empty()));
+    const bool isReadied = !picture.isRemade && texture.readied &&
+                           (picture.scale == LEAST_SCALE ? !texture.readied->least.pixels.empty()
+                                                         : picture.scale == 1 && !texture.image.pixels.empty());
     return isReadied ? 0 : long(texture.GetWidth()) * texture.GetHeight();
 }
 
 void Canvas::PrepareAhead(const Texture& texture) {
     if (texture.source.IsEmpty() || texture.image.pixels.empty() || texture.readied) return;
     Texture::Readied readied{.isOpaque = Premultiply(texture.image)};
-    if (IsReducible(texture)) readied.least = ReduceTo(texture.image, LEAST_SCALE);
+    if (IsReducible(texture)) {
+        readied.least = ReduceTo(texture.image, LEAST_SCALE);
+        // The full picture, sixteen times larger, is decoded again once it is drawn larger.
+        texture.image = {};
+    }
     texture.readied = std::move(readied);
 }
 
@@ -271,16 +275,16 @@ void Canvas::Prepare(Picture& picture) {
             picture.isOpaque = texture.readied->isOpaque;
             least = std::move(texture.readied->least);
             texture.readied.reset();
-            picture.whole = texture.TakePixels();
-        } else {
+            if (!texture.image.pixels.empty()) picture.whole = texture.TakePixels();
+        }
+        // What was readied ahead is for the least scale only.
+        const bool isLeastReadied = picture.scale == LEAST_SCALE && !least.pixels.empty();
+        if (picture.whole.pixels.empty() && !isLeastReadied) {
             picture.whole = texture.TakePixels();
             picture.isOpaque = Premultiply(picture.whole);
         }
         if (picture.scale < 1) {
-            // What was readied ahead is for the least scale only.
-            picture.pixels = picture.scale == LEAST_SCALE && !least.pixels.empty()
-                                 ? std::move(least)
-                                 : ReduceTo(picture.whole, picture.scale);
+            picture.pixels = isLeastReadied ? std::move(least) : ReduceTo(picture.whole, picture.scale);
             if (!picture.mayGrow) picture.whole = {};
         } else {
             picture.pixels = std::move(picture.whole);

@@ -28,7 +28,8 @@ public:
 
     /// Readies the pixels of a picture from a file or bytes for its first drawing, on any thread, before the texture is
     /// shared: premultiplied, and reduced as for the smallest size at which it is drawn, such as in the first frame of
-    /// a dialog that opens. That frame then only hands them to the driver, with the same pixels as without.
+    /// a dialog that opens. That frame then only hands them to the driver, with the same pixels as without. Of a
+    /// picture that is reduced, only that is kept, and the full picture is decoded again when it is drawn larger.
     static void PrepareAhead(const Texture& texture);
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/DrawList.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -48,6 +49,8 @@ void DrawList::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> 
     for (const int index : triangles) indices.push_back(batch.vertexCount + index);
     for (const Vertex& corner : corners) {
         const Vec2 point = transform.Apply(corner.position);
+        batch.low = {std::min(batch.low.x, point.x), std::min(batch.low.y, point.y)};
+        batch.high = {std::max(batch.high.x, point.x), std::max(batch.high.y, point.y)};
         const Color color = corner.color * tint;
         const float alpha = Saturate(color.a);
         const std::uint8_t cover = ToByte(alpha);
@@ -116,7 +119,8 @@ void DrawList::Cover(const Rect& localRect) {
                        std::floor(around.Top() * pixelScale) / pixelScale - bottom};
     if (covered.IsEmpty()) return;
 
-    // Each earlier batch is drawn again only around the covered rectangle, from the same vertices.
+    // Each earlier batch is drawn again only around the covered rectangle, from the same vertices, and only where its
+    // triangles reach.
     const Rect& all = Screen::BOUNDS;
     const Rect parts[] = {{all.x, all.y, all.width, covered.Bottom() - all.y},
                           {all.x, covered.Top(), all.width, all.Top() - covered.Top()},
@@ -127,12 +131,25 @@ void DrawList::Cover(const Rect& localRect) {
     for (const Batch& batch : batches) {
         for (const Rect& part : parts) {
             const Rect clip = batch.clip.Intersection(part);
-            if (clip.IsEmpty()) continue;
+            if (!batch.Reaches(clip, pixelScale)) continue;
             uncovered.push_back(batch);
             uncovered.back().clip = clip;
         }
     }
     batches = std::move(uncovered);
+}
+
+std::size_t DrawList::CountDrawnBatches() const {
+    return std::size_t(
+        std::ranges::count_if(batches, [&](const Batch& batch) { return batch.Reaches(batch.clip, pixelScale); }));
+}
+
+// A real pixel more all round, so that rounding never leaves out one that the triangles touch.
+bool DrawList::Batch::Reaches(const Rect& area, float pixelScale) const {
+    const Vec2 margin(1 / pixelScale);
+    const Vec2 from = low - margin;
+    const Vec2 to = high + margin;
+    return !area.Intersection({from.x, from.y, to.x - from.x, to.y - from.y}).IsEmpty();
 }
 
 DrawList::Batch& DrawList::GetBatchFor(const TexturePtr& texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
 
     /// Real pixels of the window to one screen pixel.
     float GetPixelScale() const { return pixelScale; }
+    /// Runs of triangles that the canvas draws one after another, each with its texture and clip; fewer are faster.
+    std::size_t CountDrawnBatches() const;
 
     /// Three indices make a triangle; one outside `corners` throws.
     void DrawTriangles(const TexturePtr& texture, std::span<const Vertex> corners, std::span<const int> triangles);
@@ -78,6 +81,12 @@ private:
         int vertexCount = 0;
         int indexCount = 0;
         bool isTranslucent = false;  ///< whether any corner's colour is
+        /// Around its corners, in screen pixels.
+        Vec2 low{std::numeric_limits<float>::infinity()};
+        Vec2 high{-std::numeric_limits<float>::infinity()};
+
+        /// Whether any of its pixels can fall inside the area, of screen pixels.
+        bool Reaches(const Rect& area, float pixelScale) const;
     };
 
     Batch& GetBatchFor(const TexturePtr& texture);

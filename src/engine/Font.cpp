@@ -81,6 +81,7 @@ public:
         : bytes(Files::Read(file)), reference(OpenFace(REFERENCE_SIZE * STEPS_PER_PIXEL, 0)) {}
 
     TTF_Font* GetReference() const { return reference.get(); }
+    std::size_t CountWrittenLines() const { return writtenLines; }
 
     int GetReferenceCapHeight() const {
         int top = 0;
@@ -99,6 +100,7 @@ public:
         const LineKey key{sizeSteps, outline, text};
         if (const RasterLine* const known = lines.Find(key)) return *known;
         const RasterLine line = Rasterize(text, sizeSteps, outline);
+        ++writtenLines;
         return lines.Add(key, line, line.texture ? line.texture->GetWidth() * line.texture->GetHeight() : 1);
     }
 
@@ -136,6 +138,7 @@ private:
     RecentCache<std::pair<int, int>, Face> faces{CACHED_FACES};
     RecentCache<std::string, int> widths{CACHED_WIDTHS};
     RecentCache<LineKey, RasterLine> lines{CACHED_PIXELS};
+    std::size_t writtenLines = 0;
 };
 
 Font& Font::Default() {
@@ -153,6 +156,10 @@ bool Font::HasGlyph(char32_t codePoint) const {
 
 float Font::Measure(std::string_view text, float size) const {
     return text.empty() ? 0 : float(rasterizer->GetReferenceWidth(std::string(text))) * size / REFERENCE_SIZE;
+}
+
+std::size_t Font::CountWrittenLines() const {
+    return rasterizer->CountWrittenLines();
 }
 
 float Font::GetCapHeight(float size) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     /// Draws the line from `pen`, the left end of its baseline, through the list's transform, tint and clip. With an
     /// `outline` the letters are grown by that much: draw that first, in the outline's colour, and then the plain line.
     void Draw(DrawList& list, std::string_view text, Vec2 pen, float size, Color color, float outline = 0) const;
+
+    /// How many lines it has written so far: writing one takes far longer than drawing it again.
+    std::size_t CountWrittenLines() const;
 
 private:
     class Rasterizer;

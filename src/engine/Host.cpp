@@ -16,6 +16,7 @@
 #include "engine/Overlay.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/SettingsStore.h"
 #include "engine/Window.h"
 #include "engine/World.h"
@@ -117,6 +118,11 @@ void Host::Step() {
 
 void Host::ComposeFrame() {
     Compose(window->GetCanvas().GetPixelScale(), true);
+}
+
+float Host::GetPixelScale() const {
+    if (window) return window->GetCanvas().GetPixelScale();
+    return std::min(float(options.width) / Screen::WIDTH, float(options.height) / Screen::HEIGHT);
 }
 
 void Host::PresentFrame() {

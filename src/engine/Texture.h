@@ -59,7 +59,8 @@ private:
     /// Not for two threads at once, but for two textures on two threads. Throws when the picture cannot be read.
     Image TakePixels() const;
 
-    /// What the kept image was readied as for the graphics card, ahead of the first drawing: it is premultiplied then.
+    /// What the picture was readied as for the graphics card, ahead of the first drawing: the kept image, if any, is
+    /// premultiplied then.
     struct Readied {
         bool isOpaque = false;
         Image least;  ///< premultiplied too, as reduced for the smallest size it is drawn at; empty if not reduced
@@ -70,7 +71,7 @@ private:
     Shrinking shrinking;
     Source source;
     mutable Image image;                     ///< kept without a source; else only until it is first drawn
-    mutable std::optional<Readied> readied;  ///< while a source's image is kept premultiplied
+    mutable std::optional<Readied> readied;  ///< from then until it is first drawn
     mutable std::unique_ptr<const TextureMask> mask;
     mutable std::shared_ptr<Upload> upload;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/DrawList.h"
 #include "engine/Font.h"
 #include "engine/GameObject.h"
@@ -140,6 +141,66 @@ TEST_F(DrawingTest, WhatIsCoveredLaterIsLeftOutAndAllElseIsDrawnAsBefore) {
         covers = true;
         EXPECT_TRUE(host.CaptureFrame().pixels == whole.pixels) << testCase.name;
     }
+}
+
+TEST_F(DrawingTest, APictureReadiedAheadIsDrawnAsOneThatWasNotAsItGrows) {
+    const test::TempDataFolder folder;
+    constexpr int SIDE = 256;
+    Image gradient = Image::Filled(SIDE, SIDE, RED);
+    for (std::size_t at = 0; at < gradient.pixels.size(); ++at) gradient.pixels[at] = std::uint8_t(at * 7 % 251);
+    gradient.SavePng(folder.GetPath() / "gradient.png");
+    const TexturePtr* drawn = nullptr;
+    float scale = 0;
+    Paint([&](DrawList& list) {
+        list.DrawTexture(*drawn, {0, 0, SIDE, SIDE}, {100, 100, SIDE * scale, SIDE * scale});
+    });
+    // As a dialog opens, from the least size to the whole; and at once whole.
+    for (const std::vector<float>& steps : {std::vector{0.2f, 0.45f, 1.0f}, std::vector{1.0f}}) {
+        const TexturePtr plain = Texture::FromFile(folder.GetPath() / "gradient.png");
+        const TexturePtr readied = Texture::FromFile(folder.GetPath() / "gradient.png");
+        Canvas::PrepareAhead(*readied);
+        for (const float step : steps) {
+            scale = step;
+            drawn = &plain;
+            const Image expected = host.CaptureFrame();
+            drawn = &readied;
+            EXPECT_TRUE(host.CaptureFrame().pixels == expected.pixels) << steps.size() << " steps, at " << step;
+        }
+    }
+}
+
+TEST(DrawListTest, WhatACoverHidesOrAClipLeavesOutIsNotDrawnAtAll) {
+    struct Case {
+        const char* name;
+        Rect drawn;
+        std::size_t batches;  ///< once the middle of the screen is covered
+    };
+    const Case CASES[] = {
+        {"under the cover", {500, 300, 100, 100}, 0},
+        {"above it", {500, 650, 100, 50}, 1},
+        {"beside it, at its height", {50, 300, 100, 100}, 1},
+        {"in a corner", {50, 650, 100, 50}, 1},
+        {"across its left edge", {300, 300, 200, 100}, 1},
+        {"across its top-left corner", {300, 450, 200, 200}, 2},
+        {"all over it", Screen::BOUNDS, 4},
+    };
+    const Rect covered{400, 200, 480, 320};
+    const TexturePtr cover = Texture::FromImage(Image::Filled(1, 1, RED));
+    for (const Case& testCase : CASES) {
+        DrawList list;
+        list.Reset(1.5f);
+        list.FillRect(testCase.drawn, BLUE);
+        list.Cover(covered);
+        list.DrawTexture(cover, {0, 0, 1, 1}, covered);
+        EXPECT_EQ(list.CountDrawnBatches(), testCase.batches + 1) << testCase.name;
+    }
+
+    DrawList list;
+    list.Reset(1);
+    list.PushClip({0, 0, 100, 100});
+    list.FillRect({200, 200, 10, 10}, BLUE);
+    list.DrawTexture(cover, {0, 0, 1, 1}, {100.5f, 50, 10, 10});  // within a real pixel: rounding may bring it in
+    EXPECT_EQ(list.CountDrawnBatches(), 1);
 }
 
 TEST(TextureTest, ACutOfAFileIsDrawnUprightInOneHostAfterAnother) {

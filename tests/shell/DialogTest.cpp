@@ -1,4 +1,5 @@
 #include "data/DataManager.h"
+#include "engine/Font.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
 #include "screens/shop/ShopDialog.h"
@@ -119,7 +120,7 @@ TEST_F(SharedDialogs, EachAlertBeginsFromAFreshLook) {
     EXPECT_EQ(alert.okButton->GetLocalPosition().x, -alert.cancelButton->GetLocalPosition().x);
 }
 
-TEST_F(SharedDialogs, TheShopsSpritesAndThoseOfItsCardsAreReadBeforeItOpens) {
+TEST_F(SharedDialogs, TheShopsSpritesAndTextsAndThoseOfItsCardsAreReadiedBeforeItOpens) {
     const std::vector<ui::SpriteArtPtr> sprites = DialogPrefetch::FindSprites(DialogPrefetch::LAYOUTS);
     for (const char* const name : {"frame", "card", "shop_birds", "shop_item_bg", "shop_niche"}) {
         EXPECT_TRUE(std::ranges::count(sprites, ui::Theme::Get().GetSprite(name))) << name;
@@ -130,6 +131,13 @@ TEST_F(SharedDialogs, TheShopsSpritesAndThoseOfItsCardsAreReadBeforeItOpens) {
     };
     EXPECT_TRUE(Window().RunUntil(allLoaded, 60));
     EXPECT_FALSE(GameScene::instance->ShopDialogScript->IsOpen);
+
+    Screenshot("aviary");
+    const std::size_t written = Font::Default().CountWrittenLines();
+    Tap("Shop Button");
+    Screenshot("shop");
+    // Only the two purses' figures are new, each written once with its outline and once without.
+    EXPECT_EQ(Font::Default().CountWrittenLines() - written, 4);
 }
 
 TEST_F(SharedDialogs, TheOkDialogStaysAndTakesTapsAboveTheLoadingScreens) {

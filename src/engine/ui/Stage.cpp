@@ -58,6 +58,19 @@ void Stage::Settle(const GameObject& object) {
     if (const Ref<Widget> widget = object.GetComponent<Widget>()) widget->Settle();
 }
 
+void Stage::Rehearse(const GameObject& object, DrawList& list) {
+    if (!object.IsActiveSelf()) return;
+    const Ref<Widget> widget = object.GetComponent<Widget>();
+    const Affine toScreen = Camera::Ui().GetView() * object.GetWorldTransform();
+    list.SetTransform(toScreen);
+    if (widget && widget->IsDrawn() && toScreen.IsInvertible()) widget->Draw(list);
+    for (const auto& child : object.ViewChildren()) Rehearse(*child, list);
+    if (const auto* panel = dynamic_cast<const Panel*>(widget.Get())) {
+        list.SetTransform(toScreen);
+        panel->DrawOver(list);
+    }
+}
+
 void Stage::Draw(DrawList& list) {
     const Affine view = Camera::Ui().GetView();
     for (const Placement& placement : GetDrawOrder()) {

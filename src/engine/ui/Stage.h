@@ -12,6 +12,9 @@ public:
     static void EnsureExists();
     /// Brings the rows, columns, grids and scroll views at and below an object up to date, as each frame's end does.
     static void Settle(const GameObject& object);
+    /// Draws the active widgets at and below an object into the list as they stand, in the order of the tree and
+    /// without clips. What their drawing keeps, such as their lines of text, is then ready before they are first shown.
+    static void Rehearse(const GameObject& object, DrawList& list);
 
     bool OnInput(const InputEvent& event) override;
     void FinishFrame() override;

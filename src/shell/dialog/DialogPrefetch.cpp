@@ -2,7 +2,11 @@
 
 #include <optional>
 
+#include "engine/DrawList.h"
+#include "engine/Host.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutNode.h"
+#include "engine/ui/Stage.h"
 #include "engine/ui/Theme.h"
 
 namespace nestvale {
@@ -33,7 +37,21 @@ std::vector<ui::SpriteArtPtr> DialogPrefetch::FindSprites(std::span<const char* 
 void DialogPrefetch::Update() {
     if (++frames < FRAMES_BEFORE_START) return;
     if (frames == FRAMES_BEFORE_START) prefetch.Start(FindSprites(LAYOUTS));
-    if (prefetch.Collect()) SetEnabled(false);
+    if (!prefetch.Collect()) return;
+    // Drawing a sprite that has no texture yet would give it one to read in the frame that draws it.
+    WriteTexts();
+    SetEnabled(false);
+}
+
+// Writing a line with an outline takes the font library up to a millisecond; the shop's first frame shows 18 lines.
+void DialogPrefetch::WriteTexts() {
+    const Ref<GameObject> root = ui::Layout::CreateRoot("Texts Ahead");
+    for (const char* const layout : LAYOUTS) ui::Layout::Instantiate(layout, root);
+    ui::Stage::Settle(*root);
+    DrawList list;
+    list.Reset(Host::Get().GetPixelScale());
+    ui::Stage::Rehearse(*root, list);
+    root->Destroy();
 }
 
 }  // namespace nestvale
