@@ -91,6 +91,7 @@ Application::Application(Host& host, Settings settings) {
     }
     Device::SetDataFolder(settings.dataFolder);
     DataLoader::getInstance().readAhead.Begin(settings.dataFolder);  // while the server and the window start
+    LoadingScene::ReadSplashAhead();
     FillSecrets(deployment, settings.dataFolder);
     CheckCipherSecrets(deployment);
     if (deployment.gameHost.empty()) {

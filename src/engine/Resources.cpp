@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -32,6 +33,18 @@ std::optional<std::filesystem::path> FindFile(std::string_view name, std::span<c
     return std::nullopt;
 }
 
+/// Pictures by name, as long as anyone holds them, and those being read ahead until they are first asked for.
+struct Pictures {
+    std::mutex mutex;
+    std::map<std::string, std::weak_ptr<Texture>> loaded;
+    std::map<std::string, std::future<TexturePtr>> ahead;  ///< last, so that it is the first to go, waiting for them
+};
+
+Pictures& GetPictures() {
+    static Pictures pictures;
+    return pictures;
+}
+
 }  // namespace
 
 std::filesystem::path GetShareFolder() {
@@ -46,16 +59,41 @@ std::filesystem::path GetPath(std::string_view name) {
 }
 
 TexturePtr FindTexture(std::string_view name) {
-    static std::mutex mutex;
-    static std::map<std::string, std::weak_ptr<Texture>> loaded;
-
-    const std::lock_guard lock(mutex);
-    std::weak_ptr<Texture>& known = loaded[std::string(name)];
+    Pictures& pictures = GetPictures();
+    const std::lock_guard lock(pictures.mutex);
+    const std::string key(name);
+    std::weak_ptr<Texture>& known = pictures.loaded[key];
     if (TexturePtr texture = known.lock()) return texture;
-    const auto file = FindFile(name, PICTURE_EXTENSIONS);
-    const TexturePtr texture = file ? Texture::FromFile(*file) : nullptr;
+
+    TexturePtr texture;
+    if (const auto ahead = pictures.ahead.find(key); ahead != pictures.ahead.end()) {
+        texture = ahead->second.get();
+        pictures.ahead.erase(ahead);
+    }
+    if (!texture) {
+        const auto file = FindFile(name, PICTURE_EXTENSIONS);
+        texture = file ? Texture::FromFile(*file) : nullptr;
+    }
     known = texture;
     return texture;
+}
+
+void ReadTextureAhead(std::string_view name) {
+    Pictures& pictures = GetPictures();
+    const std::lock_guard lock(pictures.mutex);
+    const std::string key(name);
+    const auto known = pictures.loaded.find(key);
+    if (pictures.ahead.contains(key) || (known != pictures.loaded.end() && !known->second.expired())) return;
+    const auto file = FindFile(name, PICTURE_EXTENSIONS);
+    if (!file) return;
+    // A picture that cannot be read is read again when it is asked for, which then says why.
+    pictures.ahead[key] = std::async(std::launch::async, [file = *file]() noexcept -> TexturePtr {
+        try {
+            return Texture::FromFile(file);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    });
 }
 
 TexturePtr LoadTexture(std::string_view name) {

@@ -25,6 +25,8 @@ std::filesystem::path GetPath(std::string_view name);
 TexturePtr FindTexture(std::string_view name);
 /// Throws when there is no such picture.
 TexturePtr LoadTexture(std::string_view name);
+/// Starts reading a picture on a thread of its own, for the FindTexture of it that is to come; it is kept until then.
+void ReadTextureAhead(std::string_view name);
 /// The pictures of a folder in the order of their names, "2" before "10". Throws when there is no such folder.
 std::vector<TexturePtr> LoadTextures(std::string_view folder);
 /// The name includes the extension. Throws when there is no such file.

@@ -72,6 +72,21 @@ TEST(DeviceTest, OutsideNamesReachOnlyWhatTheyShould) {
 
     EXPECT_THROW(Resources::LoadText("../assets/fonts/Comfortaa-Bold.ttf"), std::invalid_argument);
     EXPECT_FALSE(Resources::FindAudio("Music/../../secret"));
+    Resources::ReadTextureAhead("../../../etc/passwd");
+    EXPECT_FALSE(Resources::FindTexture("../../../etc/passwd"));
+}
+
+TEST(DeviceTest, APictureReadAheadIsTheOneThatIsAskedForThen) {
+    Resources::ReadTextureAhead("splash");
+    Resources::ReadTextureAhead("splash");
+    Resources::ReadTextureAhead("no such picture");
+    const TexturePtr splash = Resources::FindTexture("splash");
+    ASSERT_TRUE(splash);
+    EXPECT_GT(splash->GetWidth(), 1000);
+    EXPECT_EQ(Resources::FindTexture("splash"), splash);
+    Resources::ReadTextureAhead("splash");  // while it is held, it is not read again
+    EXPECT_EQ(Resources::LoadTexture("splash"), splash);
+    EXPECT_FALSE(Resources::FindTexture("no such picture"));
 }
 
 }  // namespace

@@ -29,9 +29,10 @@ namespace {
 
 /// The picture's size over the screen's.
 constexpr float SPLASH_COVER = 1.125f;
+constexpr char SPLASH[] = "splash";
 
 void ShowSplash() {
-    const Sprite loadingBg = Sprite::Whole(Resources::LoadTexture("splash"));
+    const Sprite loadingBg = Sprite::Whole(Resources::LoadTexture(SPLASH));
     const Ref<GameObject> background = GameObject::Create("background");
     background->AddComponent<SpriteRenderer>(loadingBg)->sortingOrder = -1;
     background->SetLocalScale(Camera::Main().GetBounds().Size() * SPLASH_COVER / loadingBg.GetSize());
@@ -46,6 +47,10 @@ void NoteDevice() {
 }
 
 }  // namespace
+
+void LoadingScene::ReadSplashAhead() {
+    Resources::ReadTextureAhead(SPLASH);
+}
 
 void LoadingScene::BuildScene() {
     NotificationManager::Create();

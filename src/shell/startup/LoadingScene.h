@@ -22,6 +22,8 @@ class LoadingScene final : public GlobalScene {
 public:
     /// Makes the objects of the scene.
     static void BuildScene();
+    /// Starts reading the splash, the largest picture of the first frame, so that it is ready once the window is.
+    static void ReadSplashAhead();
 
     Ref<AlertDialog> alertDialogScript;
     Ref<AgeDialog> ageDialog;
