@@ -45,7 +45,8 @@ public:
 
     /// Real pixels of the window to one screen pixel.
     float GetPixelScale() const { return pixelScale; }
-    /// Runs of triangles that the canvas draws one after another, each with its texture and clip; fewer are faster.
+    /// The runs of triangles that reach their clips. The canvas draws them one after another, each with its texture
+    /// and clip, and fewer are faster.
     std::size_t CountDrawnBatches() const;
 
     /// Three indices make a triangle; one outside `corners` throws.

@@ -65,7 +65,7 @@ public:
     /// The two halves of drawing a frame: the first builds the draw list, the second shows it. Both need the window.
     void ComposeFrame();
     void PresentFrame();
-    /// Real pixels of the window to one screen pixel; before the window opens, those that it will open with.
+    /// Real pixels of the window to one screen pixel; before the window opens, as if it had one to each of its own.
     float GetPixelScale() const;
     /// Queues an event as if the window had sent it.
     void Inject(InputEvent event);

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "engine/Camera.h"
@@ -154,8 +156,8 @@ TEST_F(DrawingTest, APictureReadiedAheadIsDrawnAsOneThatWasNotAsItGrows) {
     Paint([&](DrawList& list) {
         list.DrawTexture(*drawn, {0, 0, SIDE, SIDE}, {100, 100, SIDE * scale, SIDE * scale});
     });
-    // As a dialog opens, from the least size to the whole; and at once whole.
-    for (const std::vector<float>& steps : {std::vector{0.2f, 0.45f, 1.0f}, std::vector{1.0f}}) {
+    // As a dialog opens, from the least size to the whole; at once whole; and first at half its size.
+    for (const std::vector<float>& steps : {std::vector{0.2f, 0.45f, 1.0f}, std::vector{1.0f}, std::vector{0.5f}}) {
         const TexturePtr plain = Texture::FromFile(folder.GetPath() / "gradient.png");
         const TexturePtr readied = Texture::FromFile(folder.GetPath() / "gradient.png");
         Canvas::PrepareAhead(*readied);
@@ -201,6 +203,51 @@ TEST(DrawListTest, WhatACoverHidesOrAClipLeavesOutIsNotDrawnAtAll) {
     list.FillRect({200, 200, 10, 10}, BLUE);
     list.DrawTexture(cover, {0, 0, 1, 1}, {100.5f, 50, 10, 10});  // within a real pixel: rounding may bring it in
     EXPECT_EQ(list.CountDrawnBatches(), 1);
+}
+
+TEST(DrawListTest, LeavingOutWhatIsCoveredOrMissesItsClipChangesNoPixel) {
+    struct Shape {
+        Rect clip;
+        std::array<Vertex, 3> corners;
+    };
+    const Rect cover{412.3f, 201.7f, 455.5f, 317.2f};
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {1000, 563}}) {
+        test::HostDriver game({.width = width, .height = height});
+        std::mt19937 random(width);
+        const auto uniform = [&](float low, float high) {
+            return std::uniform_real_distribution<float>(low, high)(random);
+        };
+        // Small triangles within three pixels of an edge of the cover or of their own clip.
+        std::vector<Shape> shapes;
+        for (int at = 0; at < 400; ++at) {
+            const Vec2 corner = at % 2 ? cover.Min() : cover.Max();
+            const Vec2 near = corner + Vec2(uniform(-3, 3), uniform(-3, 3));
+            const Vec2 along = Mix(cover.Min(), cover.Max(), uniform(0, 1));
+            const Vec2 anchor{random() % 2 ? near.x : along.x, random() % 2 ? near.y : along.y};
+            const Rect clip = random() % 2 ? Screen::BOUNDS
+                                           : Rect{anchor.x + uniform(-3, 3), anchor.y + uniform(-3, 3),
+                                                  uniform(0.3f, 9), uniform(0.3f, 9)};
+            const Color color{uniform(0, 1), uniform(0, 1), 1, random() % 2 ? 1 : 0.6f};
+            const auto point = [&] { return anchor + Vec2(uniform(-5, 5), uniform(-5, 5)); };
+            shapes.push_back({clip, {{{anchor, {0, 0}, color}, {point(), {0, 0}, color}, {point(), {0, 0}, color}}}});
+        }
+        bool isCulled = false;
+        Paint([&](DrawList& list) {
+            for (const Shape& shape : shapes) {
+                list.PushClip(shape.clip);
+                list.DrawTriangles(Texture::White(), shape.corners, std::array{0, 1, 2});
+                // A triangle of no area in the middle of the clip keeps its batch from being left out.
+                const Vertex dot{shape.clip.Center(), {0, 0}, RED};
+                if (!isCulled) list.DrawTriangles(Texture::White(), std::array{dot, dot, dot}, std::array{0, 1, 2});
+                list.PopClip();
+            }
+            if (isCulled) list.Cover(cover);
+            list.FillRect(cover, BLUE);
+        });
+        const Image whole = game.host.CaptureFrame();
+        isCulled = true;
+        EXPECT_TRUE(game.host.CaptureFrame().pixels == whole.pixels) << width << " x " << height;
+    }
 }
 
 TEST(TextureTest, ACutOfAFileIsDrawnUprightInOneHostAfterAnother) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/DrawList.h"
+#include "engine/Guard.h"
 #include "engine/Host.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutNode.h"
@@ -38,19 +39,21 @@ void DialogPrefetch::Update() {
     if (++frames < FRAMES_BEFORE_START) return;
     if (frames == FRAMES_BEFORE_START) prefetch.Start(FindSprites(LAYOUTS));
     if (!prefetch.Collect()) return;
+    SetEnabled(false);
     // Drawing a sprite that has no texture yet would give it one to read in the frame that draws it.
     WriteTexts();
-    SetEnabled(false);
 }
 
-// Writing a line with an outline takes the font library up to a millisecond; the shop's first frame shows 18 lines.
+// Writing a line with an outline takes the font library up to a millisecond; the shop's first frame writes some twenty.
 void DialogPrefetch::WriteTexts() {
     const Ref<GameObject> root = ui::Layout::CreateRoot("Texts Ahead");
-    for (const char* const layout : LAYOUTS) ui::Layout::Instantiate(layout, root);
-    ui::Stage::Settle(*root);
-    DrawList list;
-    list.Reset(Host::Get().GetPixelScale());
-    ui::Stage::Rehearse(*root, list);
+    Guard("Writing the shop's texts ahead", [&] {
+        for (const char* const layout : LAYOUTS) ui::Layout::Instantiate(layout, root);
+        ui::Stage::Settle(*root);
+        DrawList list;
+        list.Reset(Host::Get().GetPixelScale());
+        ui::Stage::Rehearse(*root, list);
+    });
     root->Destroy();
 }
 
