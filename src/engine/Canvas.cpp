@@ -138,7 +138,7 @@ float Canvas::GetPixelScale() const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-    return std::min(float(width) / Screen::WIDTH, float(height) / Screen::HEIGHT);
+    return Screen::FitScale(width, height);
 }
 
 void Canvas::Present(const DrawList& list) {
@@ -245,12 +245,15 @@ std::vector<Canvas::Picture> Canvas::FindNewPictures(const DrawList& list) {
     return pictures;
 }
 
-long Canvas::CountPreparedPixels(const Picture& picture) {
+bool Canvas::IsReadiedFor(const Picture& picture) {
     const Texture& texture = *picture.texture;
-    const bool isReadied = !picture.isRemade && texture.readied &&
-                           (picture.scale == LEAST_SCALE ? !texture.readied->least.pixels.empty()
-                                                         : picture.scale == 1 && !texture.image.pixels.empty());
-    return isReadied ? 0 : long(texture.GetWidth()) * texture.GetHeight();
+    if (picture.isRemade || !texture.readied) return false;
+    return picture.scale == LEAST_SCALE ? !texture.readied->least.pixels.empty()
+                                        : picture.scale == 1 && !texture.image.pixels.empty();
+}
+
+long Canvas::CountPreparedPixels(const Picture& picture) {
+    return IsReadiedFor(picture) ? 0 : long(picture.texture->GetWidth()) * picture.texture->GetHeight();
 }
 
 void Canvas::PrepareAhead(const Texture& texture) {
@@ -267,6 +270,8 @@ void Canvas::PrepareAhead(const Texture& texture) {
 void Canvas::Prepare(Picture& picture) {
     try {
         const Texture& texture = *picture.texture;
+        // What was readied ahead is for the least scale, or for the whole picture kept as it is.
+        const bool isLeastReadied = picture.scale == LEAST_SCALE && IsReadiedFor(picture);
         Image least;
         if (picture.isRemade && !texture.upload->whole.pixels.empty()) {
             picture.whole = std::move(texture.upload->whole);
@@ -277,8 +282,6 @@ void Canvas::Prepare(Picture& picture) {
             texture.readied.reset();
             if (!texture.image.pixels.empty()) picture.whole = texture.TakePixels();
         }
-        // What was readied ahead is for the least scale only.
-        const bool isLeastReadied = picture.scale == LEAST_SCALE && !least.pixels.empty();
         if (picture.whole.pixels.empty() && !isLeastReadied) {
             picture.whole = texture.TakePixels();
             picture.isOpaque = Premultiply(picture.whole);

@@ -48,7 +48,9 @@ private:
         std::optional<std::string> failure;  ///< a text: an exception is not to cross threads
     };
     static std::vector<Picture> FindNewPictures(const DrawList& list);
-    /// The pixels that preparing it goes through: none when it was readied ahead for the scale at which it is drawn.
+    /// Whether it was readied ahead for the scale at which it is drawn.
+    static bool IsReadiedFor(const Picture& picture);
+    /// The pixels that preparing it goes through: none when it was readied for that.
     static long CountPreparedPixels(const Picture& picture);
     /// On any thread.
     static void Prepare(Picture& picture);

@@ -122,7 +122,7 @@ void Host::ComposeFrame() {
 
 float Host::GetPixelScale() const {
     if (window) return window->GetCanvas().GetPixelScale();
-    return std::min(float(options.width) / Screen::WIDTH, float(options.height) / Screen::HEIGHT);
+    return Screen::FitScale(options.width, options.height);
 }
 
 void Host::PresentFrame() {
