@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Instances.h"
@@ -28,11 +29,14 @@ std::vector<Ref<Collider>> Collider::FindAt(Vec2 point, Layer layer) {
 }
 
 void Collider::FindAt(Vec2 point, Layer layer, std::vector<Ref<Collider>>& hits) {
-    const auto depthOf = [](const Ref<Collider>& hit) { return hit->GetObject().GetPosition().z; };
+    // Inserting before the equal keys puts the newest first among them.
+    const auto orderOf = [point](const Ref<Collider>& hit) {
+        return std::pair(!hit->IsSeenAt(point), hit->GetObject().GetPosition().z);
+    };
     hits.clear();
     for (Collider* const collider : Instances<Collider>()) {
         if (!collider->IsActive() || collider->GetObject().GetLayer() != layer || !collider->Contains(point)) continue;
-        hits.emplace(std::ranges::lower_bound(hits, depthOf(collider), {}, depthOf), collider);
+        hits.emplace(std::ranges::lower_bound(hits, orderOf(collider), {}, orderOf), collider);
     }
 }
 
@@ -41,12 +45,21 @@ bool Collider::Contains(Vec2 worldPoint) const {
     return object.GetWorldTransform().IsInvertible() && ShapeContains(object.WorldToLocal(worldPoint) - offset);
 }
 
+bool Collider::IsSeenAt(Vec2 worldPoint) const {
+    const GameObject& object = GetObject();
+    return object.GetWorldTransform().IsInvertible() && ShapeIsSeen(object.WorldToLocal(worldPoint) - offset);
+}
+
 Rect Collider::GetBounds() const {
     return (GetObject().GetWorldTransform() * Affine::From(offset)).Apply(GetShapeBounds());
 }
 
 bool BoxCollider::ShapeContains(Vec2 point) const {
     return GetShapeBounds().Contains(point) && (!isCutToPicture || IsOnPicture(point + offset));
+}
+
+bool BoxCollider::ShapeIsSeen(Vec2 point) const {
+    return isCutToPicture || IsOnPicture(point + offset);
 }
 
 bool BoxCollider::IsOnPicture(Vec2 point) const {

@@ -74,5 +74,34 @@ TEST_F(ColliderTest, FindsTheActiveOnesOfALayerNearestFirst) {
     EXPECT_THAT(Collider::FindAt({0, 0}, Layer::UI), testing::ElementsAre(ui));
 }
 
+TEST_F(ColliderTest, AClearPartOfAWholeBoxGivesWayToWhatIsSeenBehindIt) {
+    // A box of 4 x 4 units that takes its whole size in front, whose picture is clear on its left half; behind it a
+    // box cut to its picture, seen only on its lower half; behind both a shape without a picture.
+    const auto add = [](float z, int clearFromRow, int clearToRow, int clearToColumn, bool cut) {
+        Image picture = Image::Filled(40, 40, Color::WHITE);
+        for (int row = clearFromRow; row < clearToRow; ++row) {
+            for (int column = 0; column < clearToColumn; ++column)
+                picture.pixels[(row * 40 + column) * Image::BYTES_PER_PIXEL + 3] = 0;
+        }
+        const Ref<GameObject> object = GameObject::Create();
+        object->SetZ(z);
+        object->AddComponent<SpriteRenderer>(Sprite::Whole(Texture::FromImage(picture), 10));
+        const Ref<BoxCollider> box = object->AddComponent<BoxCollider>(Vec2(4, 4));
+        box->isCutToPicture = cut;
+        return Ref<Collider>(box);
+    };
+    const Ref<Collider> front = add(-2, 0, 40, 20, false), behind = add(-1, 0, 20, 40, true);
+    const Ref<GameObject> shapeObject = GameObject::Create();
+    const Ref<Collider> shape = shapeObject->AddComponent<CircleCollider>(3.0f);
+
+    const std::pair<Vec2, std::vector<Ref<Collider>>> cases[] = {
+        {{-1, -1}, {behind, shape, front}},  // the clear half of the front over what is seen behind it
+        {{-1, 1}, {shape, front}},           // over the clear half of the box behind: the shape alone is seen
+        {{1, 1}, {front, shape}},            // on the front's picture
+        {{1, -1}, {front, behind, shape}}};
+    for (const auto& [point, hits] : cases)
+        EXPECT_THAT(Collider::FindAt(point), testing::ElementsAreArray(hits)) << point.x << ", " << point.y;
+}
+
 }  // namespace
 }  // namespace nestvale

@@ -11,6 +11,7 @@
 #include "item/ChestItem.h"
 #include "item/FeederItem.h"
 #include "item/ProducerItem.h"
+#include "screens/shop/ItemPropertiesDialog.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/LoadingBlack.h"
 #include "shell/texts/StringsConstants.h"
@@ -23,7 +24,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr backend::Id TWIG_PERCH = 301, SWING = 302, BRANCH = 303, SEED_BOWL = 321, COTTAGE = 341, PRODUCER = 361,
-                      LANTERN = 381, GIFT_BOX = 419;
+                      LANTERN = 381, GIFT_BOX = 419, FERN = 501;
 
 class Items : public Journey {
 protected:
@@ -84,6 +85,24 @@ protected:
         }
         box.isCutToPicture = wasCut;
         return clear.value();
+    }
+
+    /// A point on the screen where the back item is seen through a clear part of the front one's box.
+    static Vec2 SeenThroughClearPart(const ItemController& back, const ItemController& front) {
+        constexpr float STEP = 3;
+        BoxCollider& box = *front.GetObject().GetComponent<BoxCollider>();
+        const Collider& behind = *back.GetObject().GetComponent<BoxCollider>();
+        const Rect area = Camera::Main().GetView().Apply(box.GetBounds());
+        for (float y = area.Bottom() + STEP; y < area.Top() - STEP; y += STEP) {
+            for (float x = area.Left() + STEP; x < area.Right() - STEP; x += STEP) {
+                const Vec2 world = Camera::Main().ScreenToWorld({x, y});
+                const bool wasCut = std::exchange(box.isCutToPicture, true);
+                const bool isClear = box.GetBounds().Contains(world) && !box.Contains(world);
+                box.isCutToPicture = wasCut;
+                if (isClear && behind.Contains(world)) return {x, y};
+            }
+        }
+        throw std::logic_error("Nothing is seen through the clear parts of " + front.GetObject().GetPath());
     }
 
     static std::size_t OpenEyes(const BirdHouseItem& house) {
@@ -208,6 +227,28 @@ TEST_F(Items, ATapOnAClearPartOfAnItemGoesThroughButAPerchTakesItsWholeBox) {
     EXPECT_THAT(OpenDialogs(), IsEmpty());
     Tap(ClearPointOf(*Item(TWIG_PERCH)));
     EXPECT_THAT(OpenDialogs(), testing::ElementsAre(LayoutManager::ITEM_PROPERTIES));
+}
+
+TEST_F(Items, ATapAHoldAndADragTakeTheItemThatIsSeenThroughAPerchsClearPart) {
+    StartWith({{FERN, 300, 100}, {TWIG_PERCH, 330, 60}});
+    const Ref<ItemController> fern = Item(FERN), perch = Item(TWIG_PERCH);
+    const Vec2 pot = SeenThroughClearPart(*fern, *perch);
+    const Rect fernBefore = OnScreen(fern), perchBefore = OnScreen(perch);
+    Tap("Item Tool");
+
+    const std::pair<const char*, std::function<void()>> presses[] = {{"tap", [&] { Tap(pot); }},
+                                                                     {"hold", [&] { Hold(pot, 1.5f); }}};
+    for (const auto& [name, press] : presses) {
+        press();
+        EXPECT_THAT(OpenDialogs(), testing::ElementsAre(LayoutManager::ITEM_PROPERTIES)) << name;
+        EXPECT_EQ(ItemPropertiesDialog::userItemId, fern->itemData->userItemId) << name;
+        PressBack();
+    }
+
+    constexpr Vec2 MOVE{-120, -40};
+    DragBy(pot, MOVE, 1);
+    EXPECT_LT(Distance(OnScreen(fern).Min(), fernBefore.Min() + MOVE), 3);
+    EXPECT_EQ(OnScreen(perch), perchBefore);
 }
 
 TEST_F(Items, AnItemBeyondTheScreenIsBroughtInAndReported) {
