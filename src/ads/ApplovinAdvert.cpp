@@ -71,13 +71,15 @@ void ApplovinAdvert::OnLoaded() {
 void ApplovinAdvert::OnLoadFailed() {
     ++retryAttempt;
     FireFailEvent();
-    retryTime = Clock::Current()->Steady() + std::chrono::duration<double>(std::exp2(retryAttempt));
+    retryTimes.push_back(Clock::Current()->Steady() + std::chrono::duration<double>(std::exp2(retryAttempt)));
 }
 
+// Each failed load gets a reload of its own, however close together the failures come; each failure in a row waits
+// twice as long as the one before.
 void ApplovinAdvert::RetryWhenDue() {
-    if (!retryTime || Clock::Current()->Steady() < *retryTime) return;
-    retryTime.reset();
-    LoadRewardedAd();
+    const auto now = Clock::Current()->Steady();
+    const auto due = std::erase_if(retryTimes, [now](auto time) { return time <= now; });
+    for (std::size_t reload = 0; reload < due; ++reload) LoadRewardedAd();
 }
 
 void ApplovinAdvert::OnDisplayed() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "ads/Advert.h"
 
@@ -30,7 +31,8 @@ private:
     void OnShowEnded();
 
     int retryAttempt = 0;
-    std::optional<std::chrono::duration<double>> retryTime;  ///< as Clock::Steady
+    /// When the reloads are due, as Clock::Steady: one for each failed load, so that none is lost to a later one.
+    std::vector<std::chrono::duration<double>> retryTimes;
 };
 
 }  // namespace nestvale

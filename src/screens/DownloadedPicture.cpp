@@ -8,15 +8,17 @@
 
 namespace nestvale {
 
-void DownloadedPicture::Show(ui::Picture& picture, const std::string& url, const std::string& folder) {
+void DownloadedPicture::Show(ui::Picture& picture, const std::string& url, const std::string& folder,
+                             Callback<> onShown) {
     const std::string name = Util::LastSegment(url);
     if (!Util::IsPathSegment(name)) return Clear(picture);
 
     const Ref<DownloadedPicture> loader = picture.GetObject().GetOrAddComponent<DownloadedPicture>();
     loader->wantedPath = Util::JoinPath(folder, name);
     loader->isMissing = false;
+    loader->onShown = std::move(onShown);
     picture.texture = DataLoader::getInstance().FindTexture(loader->wantedPath);
-    if (picture.texture) return;
+    if (picture.texture) return loader->onShown();
     HttpClientManager::GetInstance().Download(url, folder, false, Bind(loader, &DownloadedPicture::OnDownloaded));
 }
 
@@ -25,6 +27,7 @@ void DownloadedPicture::Clear(ui::Picture& picture) {
     if (const auto loader = picture.GetObject().GetComponent<DownloadedPicture>()) {
         loader->wantedPath.clear();
         loader->isMissing = false;
+        loader->onShown = nullptr;
     }
 }
 
@@ -37,7 +40,8 @@ void DownloadedPicture::OnDownloaded(const std::string& path) {
     TexturePtr& texture = GetObject().GetComponent<ui::Picture>()->texture;
     texture = DataLoader::getInstance().FindTexture(path);
     isMissing = !texture;
-    if (isMissing) Log::Error("The picture {} did not arrive", path);
+    if (isMissing) return Log::Error("The picture {} did not arrive", path);
+    onShown();
 }
 
 }  // namespace nestvale

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Callback.h"
 #include "engine/Component.h"
 #include "engine/ui/Fwd.h"
 
@@ -15,7 +16,9 @@ namespace nestvale {
 class DownloadedPicture final : public Component {
 public:
     /// A picture that is loaded already appears at once; until another has arrived in `folder`, the widget is empty.
-    static void Show(ui::Picture& picture, const std::string& url, const std::string& folder);
+    /// `onShown` runs once the picture is in the widget, at once or on its arrival.
+    static void Show(ui::Picture& picture, const std::string& url, const std::string& folder,
+                     Callback<> onShown = nullptr);
     /// Empties the widget, and keeps it so whatever is still on its way.
     static void Clear(ui::Picture& picture);
 
@@ -29,6 +32,7 @@ private:
     void OnDownloaded(const std::string& path);
 
     std::string wantedPath;
+    Callback<> onShown;
     bool isMissing = false;
 };
 

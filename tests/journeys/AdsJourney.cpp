@@ -213,16 +213,18 @@ TEST_F(Videos, ALongAbsenceDuringOneReloadsTheCageInsteadOfRestarting) {
     EXPECT_TRUE(CanTap("Shop Button"));
 }
 
-TEST_F(Videos, ThreeFailedLoadsInARowWaitEightSeconds) {
+TEST_F(Videos, EachOfThreeFailedLoadsInARowIsReloadedAfterItsOwnWait) {
     StartAsPlayer();
     Wait(1);
     const auto loads = std::make_shared<int>(0);
     RewardedVideo::Current().onLoaded += Bind(&AdvertManager::GetInstance(), [loads] { ++*loads; });
     for (int failure = 0; failure < 3; ++failure) RewardedVideo::Current().onLoadFailed();
-    Wait(7.5f);
-    EXPECT_EQ(*loads, 0);
-    Wait(1);
-    EXPECT_EQ(*loads, 1);
+    // After 2, 4 and 8 seconds; a video that loads in between does not cancel the later reloads.
+    const std::pair<float, int> loadsAfter[] = {{1.5f, 0}, {1, 1}, {2, 2}, {3, 2}, {1, 3}, {30, 3}};
+    for (const auto& [seconds, expected] : loadsAfter) {
+        Wait(seconds);
+        EXPECT_EQ(*loads, expected) << "after another " << seconds << " s";
+    }
 }
 
 TEST_F(Journey, AnEggIsAnnouncedOnceAndNotWithTheSettingOff) {

@@ -7,6 +7,9 @@
 #include "data/OfferData.h"
 #include "data/ShopItemData.h"
 #include "engine/Camera.h"
+#include "engine/Files.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/Widgets.h"
 #include "item/ItemController.h"
 #include "rules/ActionManager.h"
@@ -35,7 +38,8 @@ class AviaryScene : public Journey {
 protected:
     static GameScene& Scene() { return *GameScene::instance; }
     static CageData& Cage() { return *DataManager::User().cageData; }
-    static Vec2 OnScreen(const Ref<GameObject>& object) { return Camera::Main().WorldToScreen(object->GetPosition()); }
+    static Vec2 OnScreen(Vec2 point) { return Camera::Main().WorldToScreen(point); }
+    static Vec2 OnScreen(const Ref<GameObject>& object) { return OnScreen(object->GetPosition()); }
     static std::shared_ptr<BirdData> BirdOnScreen(Id id) {
         return Scene().getBirdById(std::to_string(id))->GetComponent<BirdController>()->birdData;
     }
@@ -311,6 +315,31 @@ TEST_F(AviaryScene, ANewThemeIsDownloadedAndShown) {
         EXPECT_EQ(DataManager::GetInstanse().background->name, objectName);
         EXPECT_EQ(std::to_string(ServerPlayer().cages.at(0).theme), id);
         Screenshot(std::string("aviary-theme-") + id);
+    }
+}
+
+// Backgrounds are made at 1920 x 1080 pixels; a picture of another size is not stretched to the screen.
+TEST_F(AviaryScene, AThemePictureIsShownAtTheScaleOfTheSizeThatFillsTheScreen) {
+    StartAsPlayer(20, [&](Id me) { server.EditPlayer(me, [](backend::Player& p) { p.themes = {1, 3, 4, 28}; }); });
+    struct Served {
+        const char* id;
+        int width, height;
+    };
+    const std::filesystem::path picture = dataFolder.GetPath() / "served-theme.png";
+    for (const auto& [id, width, height] : {Served{"3", 960, 540}, {"4", 2400, 1200}, {"28", 1920, 1080}}) {
+        Image::Filled(width, height, Color::FromRgb(0x6a9f4b)).SavePng(picture);
+        server.Answer(fmt::format("backgrounds/{0}/{0}.png", id), Files::Read(picture));
+        const Ref<GameObject> old = DataManager::GetInstanse().background;
+        Scene().SetCurentTheme(ShopDataManager::GetInstance().GetItemById(id));
+        WaitUntil([&] { return !old; });
+
+        const Rect bounds = DataManager::GetInstanse().background->GetComponent<SpriteRenderer>()->GetBounds();
+        const Rect shown = Rect::Around(std::array{OnScreen(bounds.Min()), OnScreen(bounds.Max())});
+        // The screen's 720 pixels show 1080 of the picture.
+        EXPECT_NEAR(shown.width, static_cast<float>(width) * 2 / 3, 0.5f) << "theme " << id;
+        EXPECT_NEAR(shown.height, static_cast<float>(height) * 2 / 3, 0.5f) << "theme " << id;
+        EXPECT_NEAR(Distance(shown.Center(), Vec2(640, 360)), 0, 0.5f) << "theme " << id;
+        Screenshot(fmt::format("aviary-theme-picture-{}x{}", width, height));
     }
 }
 

@@ -6,6 +6,10 @@
 #include "data/ClanLevelData.h"
 #include "data/DataManager.h"
 #include "data/PreferenceManager.h"
+#include "engine/Files.h"
+#include "engine/Image.h"
+#include "engine/Screen.h"
+#include "engine/ui/SpriteArt.h"
 #include "engine/ui/Widgets.h"
 #include "screens/breeding/BreedLabDialog.h"
 #include "screens/breeding/BreedLabItem.h"
@@ -17,6 +21,7 @@
 #include "support/ExpectedErrors.h"
 #include "support/game/Journey.h"
 #include "util/Constants.h"
+#include "util/Files.h"
 
 namespace nestvale::test {
 namespace {
@@ -263,6 +268,39 @@ TEST_F(BreedLabJourney, RowsFilterRefuseAndSpeedUp) {
     Tap("Breed Button");
     Pick("Hoot");
     EXPECT_FALSE(IsVisible(Row("Kiwi")));
+}
+
+/// In widget units, as the picture is drawn.
+Vec2 DrawnSize(const ui::Picture& picture) {
+    const Vec2 shownPerUnit = picture.GetScreenRect().Size() / picture.GetSize() / Screen::PIXELS_PER_WIDGET_UNIT;
+    return ui::FitInside(picture.texture->GetSize(), picture.GetLocalRect()).Size() * shownPerUnit;
+}
+
+// A row's slot is 60 x 60.
+TEST_F(BreedLabJourney, ARowsPictureKeepsItsOwnSizeUnlessItIsLargerThanItsSlot) {
+    struct Case {
+        int width, height;
+        Vec2 drawn;
+    };
+    const Case cases[] = {{40, 40, {40, 40}}, {120, 96, {60, 48}}, {80, 100, {48, 60}}};
+    const std::filesystem::path served = dataFolder.GetPath() / "served-bird.png";
+    for (const auto& [width, height, drawn] : cases) {
+        Image::Filled(width, height, Color::FromRgb(0xffe14d)).SavePng(served);
+        server.Answer("birds/91.png", Files::Read(served));
+        if (width == 40) {
+            OpenLab(5, [&](Id me) { AddBird(me, "Sunny", 91, Gender::Female); });
+        } else {
+            Close();
+            std::filesystem::remove(Util::JoinPath(Constants::SHOP_BIRD_PATH(), "91.png"));
+            Start();
+            Tap("Breed Button");
+        }
+        Screenshot(fmt::format("lab-row-picture-{}x{}", width, height));
+        const Ref<ui::Picture> bird = ui::Find<ui::Picture>(*Row("Sunny"), "Picture/Bird");
+        EXPECT_NEAR(DrawnSize(*bird).x, drawn.x, 0.01f) << width << " x " << height;
+        EXPECT_NEAR(DrawnSize(*bird).y, drawn.y, 0.01f) << width << " x " << height;
+        EXPECT_LT(bird->GetObject().GetLocalScale().x, 0) << "a female is mirrored";
+    }
 }
 
 TEST_F(BreedLabJourney, ClubExperienceComesOncePerPaidStart) {

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "data/ClanData.h"
 #include "data/DataManager.h"
 #include "data/GoalData.h"
@@ -363,6 +366,36 @@ TEST_F(Clubs, EveryWayOfClosingTheChatGivesTheHudBack) {
         EXPECT_TRUE(GameScene::instance->settingsBtn->IsEnabled());
         EXPECT_TRUE(CanTap("Settings Button"));
     }
+}
+
+// A row's bubble holds the name line, the text, and three times the room that the template leaves above the name.
+TEST_F(Clubs, AChatRowFitsItsTextAndItsNameMovesWithTheBubble) {
+    constexpr float NAME_HEIGHT = 18, ROOM = 7;
+    StartAsPlayer(5);
+    JoinClub(*this, "Early Birds");
+    Tap("Chat Button");
+    const std::string lines[] = {
+        "Hi!", "A message of this length wraps in its bubble, and makes it taller.",
+        "And a message as long as this one wraps again and again, until the bubble is taller than any of the others."};
+    for (const std::string& line : lines) {
+        Type("Chat Dialog/Message Text", line);
+        Tap("Chat Dialog/Send");
+    }
+    Screenshot("club-chat-rows");
+
+    std::set<int> parities;
+    for (const std::string& line : lines) {
+        const Ref<GameObject> row = RowWith(*this, "Chat Row", line);
+        const float height = ui::Find<ui::Widget>(*row, "Bubble")->GetHeight();
+        const float textHeight = ui::Find<ui::Widget>(*row, "Message")->GetHeight();
+        EXPECT_EQ(height, NAME_HEIGHT + 3 * ROOM + textHeight) << line;
+        // Halves are whole units, rounded toward zero.
+        EXPECT_EQ(ui::Find<ui::Widget>(*row, "Header")->GetLocalPosition().y,
+                  std::trunc(height / 2) - ROOM - NAME_HEIGHT / 2)
+            << line;
+        parities.insert(static_cast<int>(height) % 2);
+    }
+    EXPECT_THAT(parities, ElementsAre(0, 1)) << "odd and even heights";
 }
 
 TEST_F(Clubs, TheChatLeadsToItsWriters) {

@@ -47,7 +47,7 @@ void BreedLabItem::Init(const Ref<BirdController>& bird) {
     birdData = bird->birdData;
     ShowState();
     UpdateBirdNameInView();
-    LabPictures::ShowBird(birdTexture, *birdData, IsAdult() || !birdData->isSpine ? 1 : TEENAGE_COEF);
+    LabPictures::ShowRowBird(birdTexture, *birdData, IsAdult() ? 1 : TEENAGE_COEF);
 }
 
 bool BreedLabItem::IsAdult() const {
@@ -92,7 +92,7 @@ void BreedLabItem::UpdateBirdNameInView() {
 
 void BreedLabItem::ChangeAge() {
     EnableItem();
-    LabPictures::ShowBird(birdTexture, *birdData);
+    LabPictures::ShowRowBird(birdTexture, *birdData);
 }
 
 void BreedLabItem::Selected() {

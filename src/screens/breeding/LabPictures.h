@@ -20,6 +20,9 @@ void ShowBuiltIn(const Ref<ui::Picture>& picture, const std::string& name);
 void ShowQuestionMark(const Ref<ui::Picture>& picture);
 /// A female is mirrored, so that a pair faces each other. A `size` of 1 fills the widget.
 void ShowBird(const Ref<ui::Picture>& picture, const BirdData& bird, float size = 1, bool mirrorsFemale = true);
+/// As ShowBird, for a row of the lab: a downloaded picture keeps its own size, and only one larger than the widget is
+/// made smaller. `size` is a skeleton's.
+void ShowRowBird(const Ref<ui::Picture>& picture, const BirdData& bird, float size = 1);
 void ShowElixir(const Ref<ui::Picture>& picture, int elixirId);
 
 }  // namespace LabPictures

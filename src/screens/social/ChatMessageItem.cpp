@@ -1,6 +1,7 @@
 #include "screens/social/ChatMessageItem.h"
 
 #include <array>
+#include <cmath>
 
 #include "data/ChatItemData.h"
 #include "data/ClanMemberData.h"
@@ -41,6 +42,11 @@ std::string AgeText(const std::string& timestamp) {
                         : Util::convertTimeInSecondsToString(elapsed) + StringsConstants::AGO;
 }
 
+/// The row's heights are halved in whole units, rounded toward zero.
+float Half(float length) {
+    return std::trunc(length / 2);
+}
+
 void OnFriendAdded() {
     GameScene::instance->chatScript->Close();
     InputController::GetInstance().EnableUITouches();
@@ -63,8 +69,8 @@ void ChatMessageItem::OnAdded() {
     messageColor = message->color;
     greenColor = ui::Find<ui::Widget>(*this, "Good News")->color;
     redColor = ui::Find<ui::Widget>(*this, "Bad News")->color;
-    const Ref<ui::Widget> header = ui::Find<ui::Widget>(*this, "Header");
-    borderHeight = (bg->GetHeight() - header->GetHeight()) / 2 - header->GetLocalPosition().y;
+    ui::Find(*this, "Header", header);
+    borderHeight = Half(bg->GetHeight()) - header->GetLocalPosition().y - Half(header->GetHeight());
 }
 
 void ChatMessageItem::drawMessage(std::shared_ptr<ChatItemData> data) {
@@ -89,7 +95,11 @@ void ChatMessageItem::ShowText() {
 }
 
 void ChatMessageItem::InitRowHeight() {
-    bg->SetHeight(name->GetHeight() + 3 * borderHeight + message->GetHeight());
+    const float nameHeight = header->GetHeight();
+    bg->SetHeight(nameHeight + std::trunc(3 * borderHeight) + message->GetHeight());
+    // After the new height, which puts the name back at its distance from the top.
+    const Vec2 namePosition = header->GetLocalPosition();
+    header->SetLocalPosition({namePosition.x, Half(bg->GetHeight()) - borderHeight - Half(nameHeight)});
 }
 
 void ChatMessageItem::HideButtons() {

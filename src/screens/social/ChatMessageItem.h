@@ -33,6 +33,8 @@ private:
     std::shared_ptr<ChatItemData> chatItemData;
     Ref<ui::Button> bg, addFriendBtn;
     Ref<ui::Widget> buttons;
+    /// The line of the sender's name, role and the message's age, which moves with the bubble's height.
+    Ref<ui::Widget> header;
     Ref<ui::Label> name, message, grade, time;
     Color messageColor, greenColor, redColor;
     /// The room above the name; the same again lies between name and text, and below the text.

@@ -28,7 +28,12 @@ namespace {
 
 constexpr const char* DEFAULT_MUSIC = "normalsoundtrack";
 
-/// Puts a background of that size in place of the old one, stretched over the screen.
+/// The size that every background is made for. A picture is measured in its sprite's units, and one of another size
+/// keeps that scale: it is drawn at its own size, not stretched to the screen.
+const Vec2 BACKGROUND_SIZE(SpineAnimationController::BACKGROUND_WIDTH, SpineAnimationController::BACKGROUND_HEIGHT);
+const Vec2 IMAGE_BACKGROUND_SIZE = BACKGROUND_SIZE / Sprite::DEFAULT_PIXELS_PER_UNIT;
+
+/// Puts the new background in place of the old one, scaled so that one of `size` fills the screen.
 void SetBgSize(const Ref<GameObject>& newBackground, Vec2 size) {
     Ref<GameObject>& background = DataManager::GetInstanse().background;
     if (background) background->Destroy();
@@ -54,7 +59,7 @@ void setBackgroundSpine(const std::string& backgroundId) {
     scenery->gotoAndPlay("animation");
     scenery->playerAnim->state.onEvent += Bind(&PlayBgSound);
     for (const char* sound : {"sound", "sound1", "sound2"}) sounds.LoadBgAudio(object, backgroundId, folder, sound);
-    SetBgSize(object, Vec2(SpineAnimationController::BACKGROUND_WIDTH, SpineAnimationController::BACKGROUND_HEIGHT));
+    SetBgSize(object, BACKGROUND_SIZE);
 }
 
 void setBackgroundImage() {
@@ -66,7 +71,7 @@ void setBackgroundImage() {
     const Sprite picture = Sprite::Whole(texture);
     const Ref<GameObject> object = GameObject::Create("backGround");
     object->AddComponent<SpriteRenderer>(picture);
-    SetBgSize(object, picture.GetSize());
+    SetBgSize(object, IMAGE_BACKGROUND_SIZE);
 }
 
 void ShowThemeFailure(const std::string& failure) {
