@@ -18,7 +18,7 @@ STORED(Invitation, id, senderId, clubId, clubName, clubIcon, sentAt)
 STORED(Breeding, child, mother, father, elixir)
 STORED(Player, id, name, isComputer, coins, feathers, experience, lastOnline, reviewState, cages, birds, items, themes,
        chestsFullAt, claimedGoals, rewardedAds, unlockedGoods, offers, wishesEndAt, specialBreedSpecies,
-       specialBreedEndsAt, breedLog, friends, gifts, invitations, clubId)
+       specialBreedEndsAt, breedLog, friends, giftBoxId, gifts, invitations, clubId)
 STORED(Member, id, role)
 STORED(Club, id, name, description, icon, type, requiredLevel, experience, members, banned, expelledAt)
 

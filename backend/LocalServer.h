@@ -62,7 +62,7 @@ public:
     Id AddCage(Id player);
     Id AddBird(Id player, Id kind, Gender gender, Stage stage = Stage::Adult, Place place = Place::Cage, Id cage = 0);
     Id AddItem(Id player, Id kind, Place place = Place::Cage, Id cage = 0);
-    /// The gift shows once the player has a gift box.
+    /// The gift waits in the player's gift box, or for the box that the player is promised.
     Id AddGift(Id player, const std::string& type, Id good, Seconds ripensIn = 0);
 
 private:

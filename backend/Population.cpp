@@ -74,11 +74,22 @@ Player& AddNewPlayer(World& world) {
     player.feathers = plan.at("feathers");
     player.wishesEndAt = world.now + world.content.Rule("wish_seconds");
     AddCages(world, player, plan.at("cages"));
+    AddWelcomeGift(world, player);
 
     for (const Json& name : plan.at("friends")) player.friends.insert(Neighbour(world, name).id);
     const Player& host = Neighbour(world, plan.at("invited_by"));
     if (const Club* club = world.FindClub(host.clubId)) Invite(world, *club, host.id, player);
     return player;
+}
+
+void AddWelcomeGift(World& world, Player& player) {
+    const Json& plan = world.content.world.at("welcome_gift");
+    player.giftBoxId = world.store.NewId(player.id);
+    const Gift gift{.type = plan.at("type"),
+                    .good = plan.at("good_id"),
+                    .senderId = Neighbour(world, plan.at("from")).id,
+                    .message = plan.at("message")};
+    AddGift(world, player, gift, plan.at("claim_in_seconds"));
 }
 
 Player& Neighbour(World& world, const std::string& name) {

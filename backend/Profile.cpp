@@ -28,9 +28,11 @@ Json RunningOffers(const World& world, const Player& player) {
     return offers;
 }
 
+/// Under the box, or under the id that the promised box will take.
 Json GiftsByBox(World& world, Player& player) {
     const Item* box = FindGiftBox(player);
-    if (!box) return Json::object();
+    const Id boxId = box ? box->id : player.giftBoxId;
+    if (boxId == 0) return Json::object();
 
     Json gifts = Json::array();
     for (const Gift& gift : player.gifts) {
@@ -43,7 +45,7 @@ Json GiftsByBox(World& world, Player& player) {
                          {"sender_name", world.GetPlayer(gift.senderId).name},
                          {"message", gift.message}});
     }
-    return Json::object({{std::to_string(box->id), gifts}});
+    return Json::object({{std::to_string(boxId), gifts}});
 }
 
 Json UserInfo(World& world, Player& player) {

@@ -134,6 +134,9 @@ struct Player {
     std::vector<Breeding> breedLog;
 
     std::set<Id> friends;
+    /// The id that the gift box takes when the player first gets one. Gifts that arrive before the box are listed
+    /// under it, so that a box bought later finds them without another start of the game.
+    Id giftBoxId = 0;
     std::vector<Gift> gifts;
     std::vector<Invitation> invitations;
     Id clubId = 0;

@@ -6,28 +6,22 @@
 namespace backend {
 namespace {
 
-void AddWelcomeGift(World& world, Player& player) {
-    const Json& plan = world.content.world.at("welcome_gift");
-    const Gift gift{.type = plan.at("type"),
-                    .good = plan.at("good_id"),
-                    .senderId = Neighbour(world, plan.at("from")).id,
-                    .message = plan.at("message")};
-    AddGift(world, player, gift, 0);
-}
-
 Json BuyItem(const Call& call) {
     Player& player = call.Caller();
     const Id id = call.params.Whole("item_id");
     const Json& kind = call.world.content.ItemKind(id);
     if (id == GIFT_BOX) {
         if (const Item* box = FindGiftBox(player)) return Delivery(call.world, *box);
-        AddWelcomeGift(call.world, player);
+        // A player stored before boxes were promised at the start gets the welcome gift with the box.
+        if (player.giftBoxId == 0) AddWelcomeGift(call.world, player);
     }
 
     if (!call.params.Flag("free")) Charge(player, kind);
     player.experience += WholeOr(kind, "buy_exp");
     const Id cage = call.OwnCageOnScreen().id;
-    return Delivery(call.world, AddItem(call.world, player, id, Place::Cage, cage, call.params.Text("position")));
+    Item& item = AddItem(call.world, player, id, Place::Cage, cage, call.params.Text("position"));
+    if (id == GIFT_BOX) item.id = player.giftBoxId;
+    return Delivery(call.world, item);
 }
 
 /// The feathers come with the next sync.

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <gmock/gmock.h>
 
 #include "data/CageData.h"
@@ -227,6 +229,45 @@ TEST_F(Friends, AGiftBirdWithoutRoomIsSoldOnce) {
     Reopen();
     EXPECT_EQ(ServerPlayer().coins, coins + 105);
     EXPECT_THAT(ServerPlayer().gifts, IsEmpty());
+}
+
+// The welcome gift comes with the first profile, so the box that the tutorial then offers holds it at once.
+TEST_F(Friends, TheWelcomeGiftCountsDownFromTheFirstStartAndIsClaimedWithoutARestart) {
+    Start();
+    Type("Age Dialog/Age", "31");
+    Tap("Female");
+    Tap("Age Dialog/Ok");
+    Tap("Card 1/Skip");
+    Tap("Get Box");
+    const auto shownWait = [&] {
+        int minutes = 0, seconds = 0;
+        EXPECT_EQ(std::sscanf(Text("Gift Row/Time").c_str(), "%dm %ds", &minutes, &seconds), 2);
+        return minutes * 60 + seconds;
+    };
+    const auto serverWait = [&] { return ServerPlayer().gifts.at(0).ripensAt - clock->UtcSeconds(); };
+
+    EXPECT_EQ(GameScene::instance->GetGiftBoxItem()->curFrameIndex, 1);
+    OpenGiftBox(*this);
+    EXPECT_FALSE(IsVisible("Gift Row/Claim"));
+    EXPECT_NEAR(shownWait(), serverWait(), 1);
+    FastForward(2min);
+    EXPECT_NEAR(shownWait(), serverWait(), 1);
+    EXPECT_GT(serverWait(), 10);
+    Screenshot("gift-welcome-waiting");
+
+    const backend::Player before = ServerPlayer();
+    FastForward(std::chrono::seconds(serverWait() + 1));
+    Tap("Gift Row/Claim");
+    EXPECT_TRUE(Shows("You got 100 Coins"));
+    Screenshot("gift-welcome-claimed");
+    Tap("Claimed Gift Dialog/Ok");
+    EXPECT_TRUE(IsVisible("No Gifts"));
+
+    const backend::Player after = ServerPlayer();
+    EXPECT_THAT(after.gifts, IsEmpty());
+    EXPECT_EQ(after.coins, before.coins + 100);
+    EXPECT_EQ(DataManager::User().coin, after.coins);
+    EXPECT_EQ(server.Sent("get_user_info").size(), 1u);
 }
 
 TEST_F(Friends, TheFreeGiftBoxIsOfferedUntilItIsTaken) {
