@@ -136,12 +136,12 @@ TEST_F(FriendsTest, EveryNeighbourCanBeBefriendedAndHasAGiftBox) {
 TEST_F(FriendsTest, AGiftRipensAndIsOpenedOrExpires) {
     const Json waiting = ann.UserInfo().at("user_gifts");
     ASSERT_EQ(waiting.size(), 1U) << "the welcome gift, listed before the box is bought";
-    now += 60;
+    now += 20;
     const std::string box = ann.Send("buy_item", {{"item_id", 419}, {"free", 1}}).at("item").at("user_item_id").dump();
     const auto gifts = [&] { return ann.UserInfo().at("user_gifts").at(box); };
     ASSERT_EQ(gifts().size(), 1U) << "the box takes the id that its gift waited under";
-    EXPECT_EQ(waiting.at(box).at(0).at("claim_time"), 300);
-    EXPECT_EQ(gifts().at(0).at("claim_time"), 240);
+    EXPECT_EQ(waiting.at(box).at(0).at("claim_time"), 60);
+    EXPECT_EQ(gifts().at(0).at("claim_time"), 40);
 
     Json gift = {{"receiver_id", ann.id}, {"good_type", "bird"}, {"good_id", 21}, {"message", "For you & yours"}};
     bob.Send("add_gift_for_friend", gift);

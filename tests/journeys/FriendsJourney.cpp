@@ -239,9 +239,14 @@ TEST_F(Friends, TheWelcomeGiftCountsDownFromTheFirstStartAndIsClaimedWithoutARes
     Tap("Age Dialog/Ok");
     Tap("Card 1/Skip");
     Tap("Get Box");
+    // "1m 5s", or "40s" under a minute.
     const auto shownWait = [&] {
+        const std::string shown = Text("Gift Row/Time");
         int minutes = 0, seconds = 0;
-        EXPECT_EQ(std::sscanf(Text("Gift Row/Time").c_str(), "%dm %ds", &minutes, &seconds), 2);
+        const bool read = shown.find('m') == std::string::npos
+                              ? std::sscanf(shown.c_str(), "%ds", &seconds) == 1
+                              : std::sscanf(shown.c_str(), "%dm %ds", &minutes, &seconds) == 2;
+        EXPECT_TRUE(read) << shown;
         return minutes * 60 + seconds;
     };
     const auto serverWait = [&] { return ServerPlayer().gifts.at(0).ripensAt - clock->UtcSeconds(); };
@@ -250,7 +255,7 @@ TEST_F(Friends, TheWelcomeGiftCountsDownFromTheFirstStartAndIsClaimedWithoutARes
     OpenGiftBox(*this);
     EXPECT_FALSE(IsVisible("Gift Row/Claim"));
     EXPECT_NEAR(shownWait(), serverWait(), 1);
-    FastForward(2min);
+    FastForward(20s);
     EXPECT_NEAR(shownWait(), serverWait(), 1);
     EXPECT_GT(serverWait(), 10);
     Screenshot("gift-welcome-waiting");
