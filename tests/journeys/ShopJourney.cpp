@@ -181,10 +181,10 @@ TEST_F(Shop, AnItemThatTheAnswerDescribesInPartOrWhosePackLeavesItsFolderEndsAtT
                           {"../x", "cannot be used in a local path"},
                           {"a/b", "cannot be used in a local path"}};
     StartRich(1);
-    for (const auto& [packId, error] : cases) {
-        SCOPED_TRACE(packId.value_or("no pack"));
-        const ExpectedErrors refused(error);
-        server.EditAnswer("buy_item", [packId](Json& answer) {
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.packId.value_or("no pack"));
+        const ExpectedErrors refused(damage.error);
+        server.EditAnswer("buy_item", [packId = damage.packId](Json& answer) {
             if (packId) answer.at("item")["pack_id"] = *packId;
             if (!packId) answer.at("item").erase("pack_id");
         });
