@@ -1,7 +1,7 @@
 #include "backend/commands/Command.h"
 
-// A sync reports what the client did on its own. It may name goods that were sold since, which are skipped, and those
-// of a visited friend, which a visitor may feed and cheer up but nothing more.
+// A sync reports what the client did on its own. It may name goods that were sold since, or ids that were never ours,
+// which are skipped, and those of a visited friend, which a visitor may feed and cheer up but nothing more.
 namespace backend {
 namespace {
 
@@ -12,16 +12,17 @@ double Points(const Json& report, const char* key) {
     return std::clamp(AsDecimal(report.value(key, Json())), 0.0, MAX_POINTS);
 }
 
-Id ReportedId(const Json& report, const char* key) {
+/// None for an id that is not one of ours: the client keeps any text that an answer gave it.
+std::optional<Id> ReportedId(const Json& report, const char* key) {
     Require(report.is_object() && report.contains(key), std::string("bad_") + key);
-    return AsWhole(report.at(key));
+    return ParseWhole(AsText(report.at(key)));
 }
 
 /// The bird or item with that id, whoever owns it.
 template <typename Kind>
-Kind* FindGood(World& world, std::vector<Kind> Player::*goods, Id id) {
-    Player* owner = world.FindPlayer(world.store.OwnerOf(id));
-    return owner ? Find(owner->*goods, id) : nullptr;
+Kind* FindGood(World& world, std::vector<Kind> Player::*goods, std::optional<Id> id) {
+    Player* owner = id ? world.FindPlayer(world.store.OwnerOf(*id)) : nullptr;
+    return owner ? Find(owner->*goods, *id) : nullptr;
 }
 
 /// A stage or a readiness ahead of the server's is the only sign of a speed-up. Neither ever moves back.
@@ -70,7 +71,8 @@ Json SyncCage(const Call& call) {
 
 Json SetItemPositions(const Call& call) {
     for (const Json& report : call.params.List("json")) {
-        Item* item = Find(call.Caller().items, ReportedId(report, "user_item_id"));
+        const std::optional<Id> id = ReportedId(report, "user_item_id");
+        Item* item = id ? Find(call.Caller().items, *id) : nullptr;
         if (item) item->position = AsText(report.value("position", Json()));
     }
     return Done();

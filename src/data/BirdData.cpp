@@ -34,8 +34,8 @@ bool Holds(const std::vector<std::string>& species, const std::string& specie) {
 }  // namespace
 
 BirdData::BirdData(const Json& json) {
-    // Sent back in commands, so only a number will do.
-    userBirdId = std::to_string(GetLong(json, "user_parrot_id"));
+    // Kept as the server wrote it: commands send it back byte for byte.
+    userBirdId = GetString(json, "user_parrot_id");
     birdId = GetString(json, "parrot_id");
     specie = GetString(json, "specie");
     name = GetString(json, "name");

@@ -9,7 +9,7 @@ BreedLogData::BreedLogData(const Json& json)
       secondParentId(GetString(json, "parrot_id_father")),
       parrotId(GetString(json, "parrot_id")),
       birdsSpecie(GetString(json, "specie")),
-      userPetId(GetInt(json, "user_parrot_id")),
+      userPetId(GetString(json, "user_parrot_id")),
       petCurCageId(GetInt(json, "user_cage_id")),
       name(GetString(json, "name")),
       fatherName(GetString(json, "father_name")),

@@ -18,7 +18,8 @@ struct BreedLogData {
     std::string secondParentId;
     std::string parrotId;
     std::string birdsSpecie;
-    int userPetId = 0;
+    /// The child's own id, as its bird record holds it.
+    std::string userPetId;
     int petCurCageId = 0;
     std::string name;
     std::string fatherName;

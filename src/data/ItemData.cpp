@@ -33,8 +33,7 @@ void ItemData::ReadFields(const Json& json) {
     userCageId = GetString(json, "user_cage_id");
     currentFullness = GetFloat(json, "current_value");
     maxFullness = OptInt(json, "max_value", 0);
-    // It names a folder on the device, so only a number will do.
-    packId = std::to_string(GetLong(json, "pack_id"));
+    packId = GetString(json, "pack_id");
     level = OptInt(json, "level", 0);
     price = OptInt(json, "price", 0);
     sellPriceCoins = OptInt(json, "sell_price_coins", 0);

@@ -1,5 +1,9 @@
 #include "item/ItemFactory.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "animation/texturePacker/TextureAtlas.h"
 #include "data/DataManager.h"
 #include "data/ItemData.h"
@@ -29,8 +33,14 @@ const texturePacker::TextureAtlas& GetAtlas(const std::string& packId) {
     if (packId.empty()) throw std::invalid_argument("The item has no \"pack_id\"");
     DataManager& data = DataManager::GetInstanse();
     if (!data.itemsTextureList.contains(packId)) {
-        const std::string packFile = Util::JoinPath(data.itemPackPath, packId) + "/pack";
-        data.itemsTextureList.emplace(packId, std::make_shared<texturePacker::TextureAtlas>(packFile));
+        try {
+            const std::string packFile = Util::JoinPath(data.itemPackPath, packId) + "/pack";
+            data.itemsTextureList.emplace(packId, std::make_shared<texturePacker::TextureAtlas>(packFile));
+        } catch (const std::exception& failure) {
+            // The server names the pack with any text, so say which of its values named none here.
+            throw std::runtime_error(
+                fmt::format("No pack for the item's \"pack_id\" {:?}: {}", packId, failure.what()));
+        }
     }
     return *data.itemsTextureList.at(packId);
 }

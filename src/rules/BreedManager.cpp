@@ -93,7 +93,7 @@ void BreedManager::Brood::Log(const BirdData& child) const {
     logEntry->childProp = BirdProperties(child.colours, child.eggType);
     logEntry->fatherProp = BirdProperties(father->colours, 0);
     logEntry->motherProp = BirdProperties(mother->colours, 0);
-    logEntry->userPetId = Util::ParseInt(child.userBirdId);
+    logEntry->userPetId = child.userBirdId;
     logEntry->petCurCageId = user.curCage;
 
     // A log that has not been fetched yet will come with this entry in it.

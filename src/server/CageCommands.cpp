@@ -16,7 +16,11 @@ void AddList(Parameters& parameters, std::string_view key, const Json& list) {
 }
 
 Parameters FlagParameters(const std::string& type, const std::string& id, int flagValue, const std::string& cageId) {
-    return Parameters().Add("type", type).Add("id", id).Add("flag_value", flagValue).Add("inventory_cage_id", cageId);
+    return Parameters()
+        .Add("type", type)
+        .AddText("id", id)
+        .Add("flag_value", flagValue)
+        .Add("inventory_cage_id", cageId);
 }
 
 }  // namespace
@@ -96,17 +100,17 @@ void HttpClientManager::BuyBirdAsync(const std::string& userId, const std::strin
 
 void HttpClientManager::SellBird(const std::string& userBirdId, Request request, int isFromInventory) {
     Post(Command::SELL_BIRD, request,
-         Parameters().Add("user_parrot_id", userBirdId).AddIf(isFromInventory > 0, "inventory", isFromInventory));
+         Parameters().AddText("user_parrot_id", userBirdId).AddIf(isFromInventory > 0, "inventory", isFromInventory));
 }
 
 void HttpClientManager::SetBirdName(const std::string& userBirdId, const std::string& birdName, Request request) {
-    Post(Command::SET_BIRD_NAME, request, Parameters().Add("user_parrot_id", userBirdId).AddText("name", birdName));
+    Post(Command::SET_BIRD_NAME, request, Parameters().AddText("user_parrot_id", userBirdId).AddText("name", birdName));
 }
 
 void HttpClientManager::ChangeParrotCage(const std::string& userParrotId, const std::string& userCageId,
                                          Request request) {
     Post(Command::CHANGE_PARROT_CAGE, request,
-         Parameters().Add("user_cage_id", userCageId).Add("user_parrot_id", userParrotId));
+         Parameters().Add("user_cage_id", userCageId).AddText("user_parrot_id", userParrotId));
 }
 
 void HttpClientManager::BuyItem(const std::string& itemId, const std::string& position, bool isFree,
@@ -123,16 +127,16 @@ void HttpClientManager::BuyTheme(const std::string& itemId, const std::string& i
 
 void HttpClientManager::SellItem(const std::string& userItemId, Request request, int isFromInventory) {
     Post(Command::SELL_ITEM, request,
-         Parameters().Add("user_item_id", userItemId).AddIf(isFromInventory > 0, "inventory", isFromInventory));
+         Parameters().AddText("user_item_id", userItemId).AddIf(isFromInventory > 0, "inventory", isFromInventory));
 }
 
 void HttpClientManager::ChangeItemCage(const std::string& userItemId, const std::string& userCageId, Request request) {
     Post(Command::CHANGE_ITEM_CAGE, request,
-         Parameters().Add("user_cage_id", userCageId).Add("user_item_id", userItemId));
+         Parameters().Add("user_cage_id", userCageId).AddText("user_item_id", userItemId));
 }
 
 void HttpClientManager::ClaimPearl(const std::string& userItemId, Request request) {
-    Post(Command::CLAIM_PEARL, request, Parameters().Add("user_item_id", userItemId));
+    Post(Command::CLAIM_PEARL, request, Parameters().AddText("user_item_id", userItemId));
 }
 
 void HttpClientManager::UnlockGood(const std::string& goodId, const std::string& goodType, Request request) {
@@ -144,8 +148,8 @@ void HttpClientManager::BreedBirds(const std::string& maleParrotId, const std::s
                                    const std::string& animQuality, int breedType, Request request) {
     Post(Command::BREED, request,
          Parameters()
-             .Add("mother_id", femaleParrotId)
-             .Add("father_id", maleParrotId)
+             .AddText("mother_id", femaleParrotId)
+             .AddText("father_id", maleParrotId)
              .AddText("name", name)
              .Add("gender", gender)
              .Add("size", size)

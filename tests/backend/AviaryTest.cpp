@@ -116,12 +116,17 @@ TEST_F(AviaryTest, ASyncSpeedsUpOnlyForwardsAndOnlyOwnBirds) {
 }
 
 TEST_F(AviaryTest, SyncsSkipUnknownIdsAndApplyTheRest) {
-    const auto both = [this](const char* key, const Json& value) {
-        return Json::array({{{"user_item_id", "-1"}, {key, value}}, {{"user_item_id", ann.ItemId(2)}, {key, value}}});
+    // The client keeps any text that an answer named a good with, so ids that are no number of ours come back too.
+    const auto all = [this](const char* key, const Json& value) {
+        Json reports = Json::array();
+        for (const Json& id : {Json("-1"), Json("b70"), Json(ann.ItemId(2))})
+            reports.push_back({{"user_item_id", id}, {key, value}});
+        return reports;
     };
+    const Json strangeBird = Json::array({{{"user_parrot_id", "b70"}, {"happiness", 1}}});
     const std::string position = "dir:0,x:12,y:34,onOff:True,flip:-1,zoom:0.25";
-    ann.Send("sync_cage", {{"items", both("value", 7.5)}, {"expired_gifts", "[424242]"}});
-    ann.Send("set_items_position", {{"json", both("position", position)}});
+    ann.Send("sync_cage", {{"items", all("value", 7.5)}, {"parrots", strangeBird}, {"expired_gifts", "[424242]"}});
+    ann.Send("set_items_position", {{"json", all("position", position)}});
     EXPECT_EQ(ann.Cage().at("items").at(2).at("current_value"), 7.5);
     EXPECT_EQ(ann.Cage().at("items").at(2).at("position"), position);
 }

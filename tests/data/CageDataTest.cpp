@@ -63,6 +63,33 @@ TEST_F(CageDataTest, ABrokenItemStaysButABrokenBirdEndsTheReading) {
     EXPECT_FALSE(cage.claimTimer);
 }
 
+TEST_F(CageDataTest, IdsAreKeptAsTheServerWroteThemAndAnyTextDoes) {
+    struct Case {
+        const char* wire;
+        const char* kept;
+    };
+    const Case cases[] = {{R"("b70")", "b70"}, {R"("p12")", "p12"}, {R"("012")", "012"}, {"70", "70"}, {"-1", "-1"}};
+    Json json = CageJson();
+    json["items"] = json["parrots"] = Json::array();
+    for (const auto& [wire, kept] : cases) {
+        const Json id = Json::parse(wire);
+        json["parrots"].push_back(BirdJson());
+        json["parrots"].back()["user_parrot_id"] = id;
+        json["items"].push_back(ItemJson());
+        json["items"].back()["pack_id"] = id;
+    }
+
+    const CageData cage(json, 0);
+    const int count = static_cast<int>(std::size(cases));
+    ASSERT_EQ(cage.getBirdCount(), count);
+    ASSERT_EQ(cage.getItemCount(), count);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_EQ(cage.birdDataList.at(index)->GetUserItemId(), cases[index].kept);
+        EXPECT_EQ(cage.itemDataList.at(index)->packId, cases[index].kept);
+        EXPECT_FALSE(cage.itemDataList.at(index)->Path.empty()) << "read to its end";
+    }
+}
+
 TEST_F(CageDataTest, ASummaryOnlyCountsAndKeepsTheNameNull) {
     CageData summary(Json::parse(R"({"user_cage_id": 6})"), 2);
     summary.addBirdData(std::make_shared<BirdData>());

@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "data/DataManager.h"
@@ -171,16 +172,32 @@ TEST_F(Shop, AnItemCostsItsCardsPriceOnceAndStandsBetweenTheBars) {
     EXPECT_EQ(DataManager::User().coin, 4940);
 }
 
-TEST_F(Shop, AnItemThatTheAnswerDescribesInPartEndsAtTheAlert) {
-    const ExpectedErrors unreadable;
+TEST_F(Shop, AnItemThatTheAnswerDescribesInPartOrWhosePackLeavesItsFolderEndsAtTheAlert) {
+    struct Case {
+        std::optional<std::string> packId;
+        std::string error;
+    };
+    const Case cases[] = {{std::nullopt, "\"pack_id\""},
+                          {"../x", "cannot be used in a local path"},
+                          {"a/b", "cannot be used in a local path"}};
     StartRich(1);
-    server.EditAnswer("buy_item", [](Json& answer) { answer.at("item").erase("pack_id"); });
-    Open("Decorations");
-    Tap(Card("Tulip Box"));
-    Tap(PURCHASE);
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.packId.value_or("no pack"));
+        const ExpectedErrors refused(damage.error);
+        server.EditAnswer("buy_item", [packId = damage.packId](Json& answer) {
+            if (packId) answer.at("item")["pack_id"] = *packId;
+            if (!packId) answer.at("item").erase("pack_id");
+        });
+        Open("Decorations");
+        Tap(Card("Tulip Box"));
+        Tap(PURCHASE);
 
-    EXPECT_FALSE(GameScene::instance->loadingDialog->isOpen);
-    EXPECT_THAT(OpenDialogs(), ElementsAre(LayoutManager::ALERT_DIALOG));
+        EXPECT_FALSE(GameScene::instance->loadingDialog->isOpen);
+        EXPECT_THAT(OpenDialogs(), ElementsAre(LayoutManager::ALERT_DIALOG));
+        EXPECT_GE(refused.Count(), 1);
+        Tap("Alert Dialog/Cancel");  // restarts
+        WaitForAviary();
+    }
 }
 
 TEST_F(Shop, APurchaseWhoseAnswerIsLostIsChargedOnce) {

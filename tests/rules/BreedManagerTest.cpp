@@ -134,6 +134,11 @@ TEST_F(Courtship, ARefusalSaysWhyAndChangesNothing) {
 TEST_F(Courtship, OnlyTheLabsOwnBreedingEntersItsLog) {
     StartWithPairOf(OWL);
     GameScene::instance->breedLabScript->isRequestSentFlag = true;
+    // A chick's id is whatever text the server chose, and the log names it so.
+    server.EditAnswer("breeding_new", [](Json& answer) {
+        Json& id = answer.at("parrot").at("user_parrot_id");
+        id = "b0" + id.dump();
+    });
 
     Breeding().newCrossBasketData = std::make_shared<BreedLogData>();
     Breeding().CheckBreed(hen, cock, nullptr, BreedManager::BREED_TYPE_COLORED1);
@@ -146,7 +151,8 @@ TEST_F(Courtship, OnlyTheLabsOwnBreedingEntersItsLog) {
     EXPECT_EQ(CountEggs(), 2);
     ASSERT_EQ(User().logDataList.size(), 1u);
     const BreedLogData& entry = *User().logDataList.front();
-    EXPECT_EQ(std::to_string(entry.userPetId), owlet->userBirdId);
+    EXPECT_THAT(owlet->userBirdId, testing::StartsWith("b0"));
+    EXPECT_EQ(entry.userPetId, owlet->userBirdId);
     EXPECT_EQ(entry.fatherName, cock->birdData->name);
     EXPECT_EQ(entry.motherProp.colors, hen->birdData->colours);
     EXPECT_EQ(entry.childProp.eggType, BreedManager::BREED_TYPE_COLORED1);

@@ -18,8 +18,8 @@ namespace nestvale {
 namespace {
 
 bool IsEggInCurrentCage(const BreedLogData& entry) {
-    const auto bird = FindRecord(DataManager::GetInstanse().GetUserCurCage()->birdDataList, &BirdData::userBirdId,
-                                 std::to_string(entry.userPetId));
+    const auto bird =
+        FindRecord(DataManager::GetInstanse().GetUserCurCage()->birdDataList, &BirdData::userBirdId, entry.userPetId);
     return bird && bird->age == BirdData::egg;
 }
 
