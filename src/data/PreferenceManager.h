@@ -104,6 +104,10 @@ public:
     std::string GetFirstVideoTimeAndCount() const { return PREFERENCE_VIDEO_JSON.Get(); }
     void SetFirstVideoTimeAndCount(const std::string& value) { PREFERENCE_VIDEO_JSON.Set(value); }
 
+    /// A lab breeding that was paid for and not finished yet, as JSON; empty for none.
+    std::string GetUnfinishedBreeding() const { return PREFERENCE_UNFINISHED_BREEDING.Get(); }
+    void SetUnfinishedBreeding(const std::string& value) { PREFERENCE_UNFINISHED_BREEDING.Set(value); }
+
     int GetRateDialogShowedCount() const { return RATE_DIALOG_SHOWED_COUNT.Get(); }
     void SetRateDialogShowedCount(int value) { RATE_DIALOG_SHOWED_COUNT.Set(value); }
 
@@ -169,6 +173,7 @@ private:
     static inline const Setting<int> PREFERENCE_REMOVED_FRIENDS{"preference.removed.friend", 0};
     static inline const Setting<std::int64_t> PREFERENCE_LAST_REMOVED_TIME{"preference.removed.time", 0};
     static inline const Setting<std::string> PREFERENCE_VIDEO_JSON{"preference.video.json", ""};
+    static inline const Setting<std::string> PREFERENCE_UNFINISHED_BREEDING{"preference.unfinished.breeding", ""};
     static inline const Setting<int> RATE_DIALOG_SHOWED_COUNT{"rate.dialog.showed.count", 0};
     static inline const Setting<int> LAST_SEND_MAIL_DATE{"last.send.mail.date", 0};
     static inline const Setting<std::string> LOCALIZATION_LANGUAGE{"localization.language", ""};

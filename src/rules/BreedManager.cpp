@@ -201,6 +201,13 @@ void BreedManager::OnCompletedSecondMove() {
     if (animation) animation->OnCompletedSecondMove();
 }
 
+void BreedManager::CountLabBreedingForGoals(int price, const std::string& specie) {
+    GoalManager& goals = GoalManager::getInstance();
+    goals.HandleGoal(GoalData::TYPE_BREED, price);
+    goals.HandleGoal(GoalData::TYPE_BREED_EXACT_BIRD, price, Util::ParseInt(specie));
+    goals.SpendCoin(price);
+}
+
 void BreedManager::CheckColoursGoals(int specie) {
     GoalManager& goals = GoalManager::getInstance();
     goals.HandleGoal(GoalData::TYPE_HAVE_X_OF_Y_BIRDS_WITH_W_AMOUNT_OF_COLORS_IN_Z_CAGE, 0, specie);

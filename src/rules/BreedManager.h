@@ -45,6 +45,8 @@ public:
     void OnCompletedFirstMove();
     void OnCompletedSecondMove();
 
+    /// What a lab breeding without an elixir counts for: its price, for the goals of breeding and of spending.
+    static void CountLabBreedingForGoals(int price, const std::string& specie);
     /// Recounts the goals about colours, after an egg has hatched.
     void CheckColoursGoals(int specie);
 

@@ -13,6 +13,7 @@
 #include "rules/GoalManager.h"
 #include "rules/NewsManager.h"
 #include "rules/ShopDataManager.h"
+#include "rules/UnfinishedBreeding.h"
 #include "screens/shop/GoalBtnScript.h"
 #include "screens/shop/TutorialDialog.h"
 #include "screens/social/Chat.h"
@@ -151,6 +152,7 @@ void GameScene::GreetPlayer() {
     }
     DisableShopBtn();
     GoalManager::getInstance().GetCurrentGoals(true);
+    UnfinishedBreeding::Complete();
 }
 
 void GameScene::callSyncCage() {

@@ -106,6 +106,27 @@ protected:
     static const BirdData& NewestBird() { return *DataManager::GetInstanse().birdObjects.back()->birdData; }
 };
 
+TEST_F(BreedLabJourney, ARestartAfterALongAbsenceLaysThePaidEgg) {
+    OpenLab();
+    Odds().specialProb = 0;
+    const int coins = User().coin;
+    PickPair();
+    const int price = (Row("Kiwi")->birdData->breedPriceCoins + Row("Skye")->birdData->breedPriceCoins) / 2;
+    Tap("Start");
+    Spin();
+    const int eggType = ShownEggType();
+    const std::size_t birds = ServerPlayer().birds.size();
+
+    MinimizeFor(31s);
+    WaitForAviary();
+    Settle();
+    const backend::Player player = ServerPlayer();
+    ASSERT_EQ(player.birds.size(), birds + 1) << "no egg after the restart";
+    EXPECT_EQ(player.birds.back().look.eggType, eggType);
+    EXPECT_EQ(player.breedLog.size(), 1u);
+    EXPECT_EQ(User().coin, coins - price) << "charged once";
+}
+
 TEST_F(BreedLabJourney, ARespinWidensTheBandAndTheShownEggLiesInTheNest) {
     constexpr Color GREEN = Color::FromBytes(85, 171, 21);
     OpenLab();
@@ -192,8 +213,17 @@ TEST_F(BreedLabJourney, TheSpecialBandLeadsToTheSpecialWheelWhichOutlastsARestar
     Spin();
     Wait(0.5f);
     Screenshot("lab-special-wheel");
+    const int drawnEggType = ShownEggType();
 
+    // The restart lays the egg that the wheel gave; the pair then rests, which this journey skips.
     Reopen(10min);
+    Settle();
+    EXPECT_EQ(ServerPlayer().breedLog.size(), 1u);
+    EXPECT_EQ(ServerPlayer().birds.back().look.eggType, drawnEggType);
+    server.EditPlayer(PlayerId(), [](backend::Player& player) {
+        for (backend::Bird& bird : player.birds) bird.breedsAt = 0;
+    });
+    Reopen();
     EXPECT_NEAR(static_cast<double>(User().specialBreedRemainingTime), 20 * 60, 15);
     Tap("Breed Button");
     EXPECT_EQ(Text("Special Timer/Text"), "Glow Wheel is activated for Budgies");

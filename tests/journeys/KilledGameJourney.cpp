@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
@@ -20,9 +21,15 @@
 #include <unistd.h>
 
 #include "backend/LocalServer.h"
+#include "creature/BirdController.h"
+#include "data/BirdData.h"
+#include "data/DataManager.h"
 #include "data/PreferenceManager.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/ui/Widgets.h"
+#include "screens/breeding/BreedLabItem.h"
+#include "screens/breeding/EggStick.h"
 #include "shell/dialog/LayoutManager.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ChildProcess.h"
@@ -244,6 +251,192 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KilledGame, testing::Values(1u, 2u, 3u));
+
+// Kills between the lab's charge and Finish: the next start must lay the egg that the wheel gave, or return what was
+// paid when it cannot.
+
+constexpr const char* SPIN_FOLDER_VARIABLE = "NESTVALE_KILLED_SPIN";
+constexpr const char* SPIN_LIFE_VARIABLE = "NESTVALE_KILLED_SPIN_LIFE";
+constexpr const char* SPIN_PLAYER_VARIABLE = "NESTVALE_KILLED_SPIN_PLAYER";
+constexpr int SPIN_LEVEL = 5;  // above the beginner's lucky spins
+constexpr int SPIN_FEATHERS = 500;
+constexpr backend::Id SPIN_GIFT_BOX = 419;
+const std::string LAB = LayoutManager::BREED_LAB_DIALOG;
+
+enum class Moment { Charged, Turning, Result };
+
+struct SpinKill {
+    const char* name;
+    Moment moment;
+    bool isColoured;
+    /// Sold, on the server, before the next start.
+    bool isFatherGone = false;
+};
+
+const SpinKill SPIN_KILLS[] = {
+    {"ChargedOnly", Moment::Charged, true},      {"TurningToParents", Moment::Turning, false},
+    {"TurningToColours", Moment::Turning, true}, {"OnParents", Moment::Result, false},
+    {"OnColours", Moment::Result, true},         {"OnColoursWithTheFatherSold", Moment::Result, true, true},
+};
+
+void PrintTo(const SpinKill& kill, std::ostream* out) {
+    *out << kill.name;
+}
+
+Ref<BreedLabItem> LabRow(const std::string& name) {
+    for (const auto& row :
+         GameObject::Find(LAB)->GetComponentsInChildren<BreedLabItem>(GameObject::Search::IncludeInactive)) {
+        if (row->birdData->name == name) return row;
+    }
+    throw std::runtime_error("The lab does not list " + name);
+}
+
+/// Makes the wheel's draw certain: all colours, or all parents.
+void FixTheOdds(bool isColoured) {
+    for (auto& [key, categories] : DataManager::User().configData.breedProbabilitiesByType) {
+        for (auto& [category, odds] : categories) {
+            odds.specialProb = 0;
+            odds.eggColoredProb1 = isColoured ? 100 : 0;
+        }
+    }
+}
+
+/// Pays for a wheel and dies at the case's moment; tells the parent the egg that it shows, if any.
+[[noreturn]] void PlayToTheKill(GameDriver& game, const SpinKill& kill, int channel) {
+    FixTheOdds(kill.isColoured);
+    game.Tap("Breed Button");
+    game.Tap({LabRow("Kiwi"), "Picture"});
+    game.Tap({LabRow("Skye"), "Picture"});
+    game.Tap("Start");
+    if (kill.moment != Moment::Charged) game.Tap(game.IsVisible("Spin Button") ? "Spin Button" : "Hub");
+    Json seen{{"egg_type", 0}};
+    if (kill.moment == Moment::Result) {
+        game.WaitUntil([&] { return game.IsVisible("Finish") && game.Find<ui::Button>("Finish")->IsEnabled(); });
+        seen["egg_type"] = game.Find<EggStick>("Egg Stick")->GetEggType();
+    } else if (kill.moment == Moment::Turning) {
+        EXPECT_FALSE(game.IsVisible("Finish") && game.Find<ui::Button>("Finish")->IsEnabled()) << "the wheel stopped";
+    }
+    seen["failed"] = testing::Test::HasFailure();
+    SendLine(channel, seen);
+    raise(SIGKILL);
+    for (;;) pause();
+}
+
+[[noreturn]] void PlaySpinLife(const std::filesystem::path& folder, const SpinKill& kill, backend::Id player,
+                               bool isFirst, int channel) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    GameDriver game(std::make_shared<ManualClock>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
+                    {});
+    game.UseDataFolder(folder);
+    try {
+        if (isFirst) {
+            game.RememberPlayer(player);
+            PreferenceManager::getInstance().SavePreferenceData();
+        }
+        StartUp(game, 0);
+        if (isFirst) PlayToTheKill(game, kill, channel);
+        game.Settle();
+        SendLine(channel, Shown(game));
+    } catch (const std::exception& failure) {
+        SendLine(channel, {{"failed", true}, {"why", failure.what()}});
+    }
+    for (;;) pause();
+}
+
+backend::LocalServer OpenServer(const std::filesystem::path& folder) {
+    return backend::LocalServer({.dataFolder = folder / "server",
+                                 .contentFolder = Resources::GetShareFolder() / "content",
+                                 .salt = "unused for reading"});
+}
+
+/// A player past the first run, with the first pair and feathers for the spins, remembered by the device.
+backend::Id PrepareSpinPlayer(const std::filesystem::path& folder) {
+    backend::Id me = 0;
+    {
+        backend::LocalServer server = OpenServer(folder);
+        me = server.CreatePlayer();
+        server.SetLevel(me, SPIN_LEVEL);
+        server.AddItem(me, SPIN_GIFT_BOX, backend::Place::Inventory);
+        server.EditPlayer(me, [](backend::Player& player) {
+            player.feathers = SPIN_FEATHERS;
+            player.cages.front().dirtyAt = player.cages.front().dirtyAt + 24 * 3600;
+        });
+    }
+    return me;
+}
+
+/// One life of the child, up to its first line.
+Json LiveOnce(const std::filesystem::path& folder, const SpinKill& kill, backend::Id player, bool isFirst) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("No channel to the game");
+    const pid_t child = SpawnThisTest(ends[1], {fmt::format("{}={}", SPIN_FOLDER_VARIABLE, folder.string()),
+                                                fmt::format("{}={}", SPIN_LIFE_VARIABLE, isFirst ? 1 : 2),
+                                                fmt::format("{}={}", SPIN_PLAYER_VARIABLE, player)});
+    close(ends[1]);
+    std::string pending;
+    const std::optional<Json> line = Receive(ends[0], pending, Clock::now() + LONGEST_LIFE_SECONDS);
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ends[0]);
+    if (!line) throw std::runtime_error(fmt::format("The game said nothing in {}", kill.name));
+    return *line;
+}
+
+class KilledSpin : public testing::TestWithParam<SpinKill> {};
+
+TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
+    const SpinKill& kill = GetParam();
+    if (const char* folder = std::getenv(SPIN_FOLDER_VARIABLE)) {
+        PlaySpinLife(folder, kill, std::stoll(std::getenv(SPIN_PLAYER_VARIABLE)),
+                     std::string(std::getenv(SPIN_LIFE_VARIABLE)) == "1", STDIN_FILENO);
+    }
+    std::string pattern = std::filesystem::temp_directory_path() / "nestvale-spin-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const std::filesystem::path folder = pattern;
+    const backend::Id me = PrepareSpinPlayer(folder);
+    const backend::Player before = OpenServer(folder).ReadPlayer(me);
+
+    const Json seen = LiveOnce(folder, kill, me, true);
+    ASSERT_FALSE(seen.value("failed", true)) << seen.value("why", "the game failed before the kill");
+    backend::Player charged = OpenServer(folder).ReadPlayer(me);
+    EXPECT_LT(charged.coins, before.coins) << "the start took no coins";
+    const auto father = std::ranges::find(charged.birds, std::string("Skye"), &backend::Bird::name);
+    ASSERT_NE(father, charged.birds.end());
+    if (kill.isFatherGone) {
+        OpenServer(folder).EditPlayer(me, [id = father->id](backend::Player& player) {
+            std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == id; });
+        });
+    }
+
+    const Json shown = LiveOnce(folder, kill, me, false);
+    ASSERT_FALSE(shown.value("failed", true)) << shown.value("why", "the game logged a failure");
+    const backend::Player after = OpenServer(folder).ReadPlayer(me);
+    const Holdings holdings = shown.at("holdings").get<Holdings>();
+    ExpectSameHoldings(HeldHoldings(after, holdings.cage, shown.at("now").get<backend::Moment>()), holdings);
+
+    const bool isEggDue = kill.moment != Moment::Charged && !kill.isFatherGone;
+    if (!isEggDue) {
+        EXPECT_EQ(after.coins, before.coins) << "the price was not returned";
+        EXPECT_EQ(after.feathers, before.feathers) << "the spins were not returned";
+        EXPECT_THAT(after.breedLog, testing::IsEmpty());
+    } else {
+        EXPECT_EQ(after.coins, charged.coins) << "the egg cost more than the start";
+        EXPECT_EQ(after.feathers, charged.feathers);
+        ASSERT_EQ(after.breedLog.size(), 1u) << "no egg, or more than one";
+        const backend::Breeding& breeding = after.breedLog.front();
+        EXPECT_EQ(breeding.mother.name, "Kiwi");
+        EXPECT_EQ(breeding.father.name, "Skye");
+        EXPECT_EQ(breeding.child.look.eggType, kill.isColoured ? 2 : 1);
+        if (kill.moment == Moment::Result) {
+            EXPECT_EQ(breeding.child.look.eggType, seen.at("egg_type").get<int>()) << "not the egg that was shown";
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, KilledSpin, testing::ValuesIn(SPIN_KILLS),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nestvale::test

@@ -7,13 +7,12 @@
 #include "data/ChatItemData.h"
 #include "data/ClanData.h"
 #include "data/DataManager.h"
-#include "data/GoalData.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "rules/ActionManager.h"
 #include "rules/BreedManager.h"
-#include "rules/GoalManager.h"
+#include "rules/UnfinishedBreeding.h"
 #include "screens/breeding/BreedBackground.h"
 #include "screens/breeding/BreedLabDialog.h"
 #include "shell/GameScene.h"
@@ -38,13 +37,6 @@ EggColors MixColors(const BirdData& mother, const BirdData& father) {
         mixed.at(i) = father.colours->at(i);
     }
     return mixed;
-}
-
-void CountForGoals(int price, const std::string& specie) {
-    GoalManager& goals = GoalManager::getInstance();
-    goals.HandleGoal(GoalData::TYPE_BREED, price);
-    goals.HandleGoal(GoalData::TYPE_BREED_EXACT_BIRD, price, Util::ParseInt(specie));
-    goals.SpendCoin(price);
 }
 
 void ShowClubExpPopup(int exp) {
@@ -81,6 +73,7 @@ void BreedLabDialog::AnimateLeftContainer() {
     eggColors = MixColors(*female.parent, *male.parent);
     SetWheelView(true);
     initRoulette(wheelId);
+    UnfinishedBreeding::Begin(*female.parent, *male.parent, price);
     ActionManager::instanse->DoAction(ActionManager::ACTION_ADD_COIN, -price);
 }
 
@@ -102,7 +95,7 @@ void BreedLabDialog::Breed() {
     } else {
         for (const Side* side : {&female, &male}) side->FindParent()->birdData->canShowNotification = false;
         SendBreeding();
-        CountForGoals(GetBreedPrice(), female.parent->specie);
+        BreedManager::CountLabBreedingForGoals(GetBreedPrice(), female.parent->specie);
     }
     if (eggColorMode != EggColorMode::parent) AddClanExp();
 }
@@ -127,6 +120,7 @@ void BreedLabDialog::SendBreeding() {
     breeder.newCrossBasketData->secondParentId = father->birdData->birdId;
     breeder.newCrossBasketData->elixirId = elixirData ? elixirData->id : 0;
     const int breedType = wheel.value().EggTypeOf(eggColorMode);
+    UnfinishedBreeding::Forget();
     breeder.CheckBreed(mother, father, elixirData ? &*elixirData : nullptr, breedType);
 
     Hide();

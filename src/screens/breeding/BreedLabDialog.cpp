@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/Tween.h"
 #include "engine/ui/Widgets.h"
+#include "rules/UnfinishedBreeding.h"
 #include "screens/breeding/BreedLabItem.h"
 #include "screens/breeding/Cameo.h"
 #include "screens/breeding/EggStick.h"
@@ -114,6 +115,8 @@ void BreedLabDialog::OnTweenComplete() {
 }
 
 void BreedLabDialog::Hide() {
+    // A player who leaves a paid wheel has given up its egg; a game that ends meanwhile has not.
+    if (wheel) UnfinishedBreeding::Forget();
     ResetWheels();
     Dialog::Hide();
     ShowSpecialBreedTime();

@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "rules/ActionManager.h"
 #include "rules/GoalManager.h"
+#include "rules/UnfinishedBreeding.h"
 #include "screens/breeding/BreedLabDialog.h"
 #include "screens/breeding/EggStick.h"
 #include "screens/breeding/ParticlesSpecial.h"
@@ -97,10 +98,12 @@ void BreedLabDialog::OnSpinButtonClicked() {
     const int price = wheel.value().GetSpinPrice();
     if (isSpinning || DataManager::User().feather < price) return;
 
+    const BreedWheel::Spin spin = wheel->SpinOnce(TakeLuckySpin());
+    const bool isSpecial = spin.result == EggColorMode::special;
+    UnfinishedBreeding::NoteSpin(price, isSpecial ? std::nullopt : std::optional(wheel->EggTypeOf(spin.result)));
     ActionManager::instanse->rouletteSpin += price;
     ActionManager::instanse->DoAction(ActionManager::ACTION_ADD_FEATHER, -price);
 
-    const BreedWheel::Spin spin = wheel->SpinOnce(TakeLuckySpin());
     eggColorMode = spin.result;
     isSpinning = true;
     SetSpinMode(true);

@@ -7,6 +7,7 @@
 #include "engine/Guard.h"
 #include "engine/ui/Widgets.h"
 #include "loader/DataLoader.h"
+#include "rules/UnfinishedBreeding.h"
 #include "screens/breeding/BirdListDialog.h"
 #include "screens/breeding/BreedLabDialog.h"
 #include "server/HttpClientManager.h"
@@ -145,6 +146,7 @@ void GameScene::DataLoadingSuccess() {
     }
     DialogManager::GetInstance().HideLoadingBlackScreen();
     done->onLoaded();
+    if (!done->friendData) UnfinishedBreeding::Complete();
 }
 
 }  // namespace nestvale

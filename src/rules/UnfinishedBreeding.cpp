@@ -1,0 +1,131 @@
+#include "rules/UnfinishedBreeding.h"
+
+#include <nlohmann/json.hpp>
+
+#include "creature/BirdController.h"
+#include "data/BirdData.h"
+#include "data/BreedLogData.h"
+#include "data/CageData.h"
+#include "data/DataManager.h"
+#include "data/PreferenceManager.h"
+#include "engine/Log.h"
+#include "rules/ActionManager.h"
+#include "rules/BreedManager.h"
+#include "util/Global.h"
+
+namespace nestvale {
+namespace {
+
+/// What Finish needs to ask for the same egg, and what the player has paid so far.
+struct Record {
+    std::string player, cage, mother, father;
+    int coins = 0;
+    int feathers = 0;
+    /// None until a spin has drawn an egg.
+    std::optional<int> eggType;
+};
+
+std::optional<Record> Read() {
+    const std::string text = PreferenceManager::getInstance().GetUnfinishedBreeding();
+    if (text.empty()) return std::nullopt;
+    try {
+        const Json json = Util::ParseJson(text);
+        Record record{.player = Util::GetString(json, "player"),
+                      .cage = Util::GetString(json, "cage"),
+                      .mother = Util::GetString(json, "mother"),
+                      .father = Util::GetString(json, "father"),
+                      .coins = Util::GetInt(json, "coins"),
+                      .feathers = Util::GetInt(json, "feathers")};
+        if (Util::HasKey(json, "egg_type")) record.eggType = Util::GetInt(json, "egg_type");
+        return record;
+    } catch (const std::exception& failure) {
+        Log::Warning("An unfinished breeding cannot be read, and is dropped: {}", failure.what());
+        UnfinishedBreeding::Forget();
+        return std::nullopt;
+    }
+}
+
+/// Flushed at once: the game may end in the next frame without a word.
+void Write(const Record& record) {
+    Json json{{"player", record.player}, {"cage", record.cage},   {"mother", record.mother},
+              {"father", record.father}, {"coins", record.coins}, {"feathers", record.feathers}};
+    if (record.eggType) json["egg_type"] = *record.eggType;
+    PreferenceManager& preferences = PreferenceManager::getInstance();
+    preferences.SetUnfinishedBreeding(Util::ToJsonText(json));
+    preferences.SavePreferenceData();
+}
+
+Ref<BirdController> FindBird(const std::string& userBirdId) {
+    for (const Ref<BirdController>& bird : DataManager::GetInstanse().birdObjects) {
+        if (bird->birdData->userBirdId == userBirdId && bird->birdData->age == BirdData::adult) return bird;
+    }
+    return nullptr;
+}
+
+void Refund(const Record& record) {
+    ActionManager& actions = *ActionManager::instanse;
+    if (record.coins != 0) actions.DoAction(ActionManager::ACTION_ADD_COIN, record.coins);
+    if (record.feathers != 0) actions.DoAction(ActionManager::ACTION_ADD_FEATHER, record.feathers);
+}
+
+/// As Finish without an elixir: an elixir that was chosen had not been confirmed, nor paid for.
+void LayEgg(const Ref<BirdController>& mother, const Ref<BirdController>& father, int price, int eggType) {
+    for (const Ref<BirdController>& parent : {mother, father}) {
+        parent->birdData->canShowNotification = false;
+        parent->birdData->canBreed = false;
+        parent->birdData->updateBreedTimeMillis = parent->birdData->breedPeriod;
+    }
+    BreedManager& breeder = BreedManager::GetInstanse();
+    breeder.newCrossBasketData = std::make_shared<BreedLogData>();
+    breeder.newCrossBasketData->firstParentId = mother->birdData->birdId;
+    breeder.newCrossBasketData->secondParentId = father->birdData->birdId;
+    breeder.newCrossBasketData->elixirId = 0;
+    breeder.CheckBreed(mother, father, nullptr, eggType);
+    BreedManager::CountLabBreedingForGoals(price, mother->birdData->specie);
+}
+
+}  // namespace
+
+void UnfinishedBreeding::Begin(const BirdData& mother, const BirdData& father, int price) {
+    Write({.player = DataManager::User().id,
+           .cage = DataManager::User().cageData->userCageId,
+           .mother = mother.userBirdId,
+           .father = father.userBirdId,
+           .coins = price});
+}
+
+void UnfinishedBreeding::NoteSpin(int price, std::optional<int> eggType) {
+    std::optional<Record> record = Read();
+    if (!record) return;
+    record->feathers += price;
+    record->eggType = eggType;
+    Write(*record);
+}
+
+void UnfinishedBreeding::Forget() {
+    PreferenceManager& preferences = PreferenceManager::getInstance();
+    if (preferences.GetUnfinishedBreeding().empty()) return;
+    preferences.SetUnfinishedBreeding("");
+    preferences.SavePreferenceData();
+}
+
+void UnfinishedBreeding::Complete() {
+    const std::optional<Record> record = Read();
+    if (!record) return;
+    const UserData& user = DataManager::User();
+    // Another account's breeding is that account's server's business.
+    if (record->player != user.id) return Forget();
+    if (Global::currentViewMode != Global::viewModeUser || !user.cageData ||
+        user.cageData->userCageId != record->cage) {
+        return;
+    }
+
+    // Forgotten before its request goes out, as every purchase is: a second start must not ask again.
+    Forget();
+    const Ref<BirdController> mother = FindBird(record->mother);
+    const Ref<BirdController> father = FindBird(record->father);
+    if (!record->eggType || !mother || !father || BreedManager::FindFullCageRefusal()) return Refund(*record);
+    LayEgg(mother, father, record->coins, *record->eggType);
+}
+
+}  // namespace nestvale

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace nestvale {
+
+class BirdData;
+
+/// A lab breeding between the start, which takes the coins, and Finish, which asks for the egg. Each step is kept in
+/// the stored settings at once, so that a game that ends in between (a kill, a quit, a restart after a long absence)
+/// gives the player at its next start what the wheel gave, or else returns what was paid. The server holds the money
+/// throughout: the egg and the refund go through the same commands as in play.
+class UnfinishedBreeding {
+public:
+    /// Before the start's charge goes out.
+    static void Begin(const BirdData& mother, const BirdData& father, int price);
+    /// Before a spin's charge goes out; the wheel's result is drawn as the spin starts. None for the special band,
+    /// which leads to another wheel and no egg yet.
+    static void NoteSpin(int price, std::optional<int> eggType);
+    /// Once the egg is asked for, or the player leaves the wheel.
+    static void Forget();
+
+    /// Once the player's own cage is on screen: lays the egg as Finish would, or, when that cannot be done any more,
+    /// returns the coins and feathers. Waits while another cage is on screen, since its parents are not known then.
+    static void Complete();
+};
+
+}  // namespace nestvale
