@@ -7,6 +7,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Screen.h"
+#include "engine/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "support/game/GameDriver.h"
 
@@ -48,6 +49,14 @@ Rect GetClip(const GameObject& object) {
     return clip;
 }
 
+/// Sliding in or out, as the goals button does when the aviary opens, it may pass the edge of the screen.
+bool IsOnTheMove(Ref<GameObject> object) {
+    for (Ref<GameObject> each = std::move(object); each; each = each->GetParent()) {
+        if (Tween::IsAnyRunning(each)) return true;
+    }
+    return false;
+}
+
 bool ShowsDrawing(const GameObject& object) {
     const Ref<ui::Sprite> sprite = object.GetComponent<ui::Sprite>();
     return sprite && object.IsActiveSelf() && sprite->GetShownArt() && object.GetWorldAlpha() > 0;
@@ -87,7 +96,9 @@ std::optional<std::string> CheckCaption(const ui::Label& label) {
     const Rect shown = text.Intersection(clip);
     if (shown.IsEmpty()) return std::nullopt;  // scrolled away, or off the screen altogether
     const std::string what = fmt::format("\"{}\" in {} ({})", label.GetPlainText(), object.GetPath(), Describe(text));
-    if (!Holds(Inset(Screen::BOUNDS, EDGE_MARGIN), shown)) return what + " comes too near the edge of the screen";
+    if (!Holds(Inset(Screen::BOUNDS, EDGE_MARGIN), shown) && !IsOnTheMove(label.GetObject())) {
+        return what + " comes too near the edge of the screen";
+    }
     if (!Holds(Inset(clip, -CLIP_TOLERANCE), text)) return std::nullopt;  // partly scrolled out of its list
     const Ref<ui::Sprite> backdrop = FindBackdrop(label, text.Center());
     if (!backdrop || Holds(Inset(backdrop->GetScreenRect(), BACKDROP_MARGIN), text)) return std::nullopt;
