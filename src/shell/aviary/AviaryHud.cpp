@@ -55,6 +55,7 @@ void AviaryHud::BindHud(const GameObject& root) {
     bind("Cage View Button", cagesBtn);
     bind("Breed Button", breedLabBtn);
     bind("Breed Badge", breedInfoSprite);
+    bind("Special Breed Tag", specialBreedTag);
     bind("Special Breed Time", specialBreedTimeLbl);
     bind("Shop Button", shopBtn);
     bind("Shop Button/Icon", shopIcon);

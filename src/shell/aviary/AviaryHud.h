@@ -19,8 +19,8 @@ struct AviaryHud {
     Ref<ui::Button> specialOfferBtn, getFreeFeatherBtn, settingsBtn, birdListBtn, newsBtn, fullScreenBtn;
     Ref<ui::Button> cageNameBtn, screenShotBtn, skipBreedingBtn;
 
-    /// The badges; shown and hidden with SetActive.
-    Ref<GameObject> breedInfoSprite, newsInfoBg, shopInfoSprite, clubInfoSprite, notificationImage;
+    /// The badges, and the tag of the special breeding's time; shown and hidden with SetActive.
+    Ref<GameObject> breedInfoSprite, newsInfoBg, shopInfoSprite, clubInfoSprite, notificationImage, specialBreedTag;
     Ref<GameObject> goalButton, goalButtonPosition, clubExpPosition, friendNameObject;
     Ref<GameObject> fullScreenHidePanel, bottomLeftAnchor, bottomRightAnchor;
 

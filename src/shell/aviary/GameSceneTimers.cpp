@@ -118,7 +118,7 @@ void GameScene::offerBuyComplete() {
 void GameScene::SetSpecialBreed() {
     UserData& user = DataManager::User();
     breedLabScript->HideSpecialSector();
-    specialBreedTimeLbl->SetVisible(true);
+    specialBreedTag->SetActive(true);
     breedLabScript->specialBreedTimer->GetObject().SetActive(true);
     breedLabScript->specialBreedTimer->StartGlow(user.configData.specie.at(Util::ParseInt(user.specialBreedSpecie)));
 
@@ -132,7 +132,7 @@ void GameScene::CountSpecialBreedDown() {
     UserData& user = DataManager::User();
     if (--user.specialBreedRemainingTime > 0) return ShowSpecialBreedTime();
 
-    specialBreedTimeLbl->SetVisible(false);
+    specialBreedTag->SetActive(false);
     breedLabScript->specialBreedTimer->GetObject().SetActive(false);
     breedLabScript->ShowSpecialSector();
     user.specialBreedTimer->Dispose();

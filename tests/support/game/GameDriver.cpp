@@ -20,6 +20,7 @@
 #include "shell/GameScene.h"
 #include "shell/dialog/Dialog.h"
 #include "shell/dialog/LoadingBlack.h"
+#include "support/game/CaptionPlacement.h"
 
 namespace nestvale::test {
 
@@ -237,6 +238,7 @@ Image GameDriver::Screenshot(const std::string& name) {
                           << label->GetObject().GetPath();
         }
     }
+    for (const std::string& complaint : FindMisplacedCaptions()) ADD_FAILURE() << name << ": " << complaint;
     for (const Ref<ui::TextInput>& field : FindAllActive<ui::TextInput>()) {
         if (field->IsActive()) CheckHint(name, *field);
     }
