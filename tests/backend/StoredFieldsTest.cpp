@@ -67,7 +67,8 @@ T Filled() {
     } else {
         return []<std::size_t... Index>(std::index_sequence<Index...>) {
             return T{(void(Index), Filler{})...};
-        }(std::make_index_sequence<CountFields<T>()>{});
+        }
+        (std::make_index_sequence<CountFields<T>()>{});
     }
 }
 
@@ -104,7 +105,8 @@ protected:
                 if (!(Restore(record) == record)) lost.push_back(CHOSEN);
             };
             (check(std::integral_constant<std::size_t, Chosen>{}), ...);
-        }(std::make_index_sequence<COUNT>{});
+        }
+        (std::make_index_sequence<COUNT>{});
         return lost;
     }
 

@@ -35,7 +35,9 @@ void WatchLog() {
     Log::SetListener([](Log::Level level, std::string_view text) {
         if (level == Log::Level::Debug) return;
         if (level == Log::Level::Error) ++loggedErrors;
-        const char* const prefix = level == Log::Level::Error ? "error: " : level == Log::Level::Warning ? "warning: " : "";
+        const char* const prefix = level == Log::Level::Error     ? "error: "
+                                   : level == Log::Level::Warning ? "warning: "
+                                                                  : "";
         fmt::print(stderr, "{}{}\n", prefix, text);
     });
 }
