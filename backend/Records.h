@@ -7,6 +7,7 @@
 #include <vector>
 
 // What the server stores. Whatever changes with time is kept as a moment, so nothing has to tick between commands.
+// Each record compares whole, so that a test can tell whether storing and loading kept all of it.
 namespace backend {
 
 using Id = std::int64_t;
@@ -22,11 +23,15 @@ enum class Stage { Egg, Teen, Adult };
 struct Colour {
     std::string value;  ///< "0xRRGGBB"
     std::string baseName;
+
+    bool operator==(const Colour&) const = default;
 };
 
 struct Look {
     int eggType = 1;
     std::vector<Colour> colours;
+
+    bool operator==(const Look&) const = default;
 };
 
 /// What birds and items share. `kind` is the catalogue id; `cageId` is the last cage of a good that is in none.
@@ -37,6 +42,8 @@ struct Good {
     Id cageId = 0;
 
     bool IsIn(Id cage) const { return place == Place::Cage && cageId == cage; }
+
+    bool operator==(const Good&) const = default;
 };
 
 struct Bird : Good {
@@ -55,6 +62,8 @@ struct Bird : Good {
     Stage StageAt(Moment now) const {
         return now < hatchesAt ? Stage::Egg : now < adultAt ? Stage::Teen : Stage::Adult;
     }
+
+    bool operator==(const Bird&) const = default;
 };
 
 struct Item : Good {
@@ -62,6 +71,8 @@ struct Item : Good {
     double food = 0;
     Moment producesAt = 0;
     Moment expiresAt = 0;
+
+    bool operator==(const Item&) const = default;
 };
 
 struct Cage {
@@ -69,6 +80,8 @@ struct Cage {
     std::string name;
     Id theme = 0;
     Moment dirtyAt = 0;
+
+    bool operator==(const Cage&) const = default;
 };
 
 struct Gift {
@@ -79,6 +92,8 @@ struct Gift {
     std::string message;
     Moment ripensAt = 0;
     Moment expiresAt = 0;
+
+    bool operator==(const Gift&) const = default;
 };
 
 struct Offer {
@@ -86,6 +101,8 @@ struct Offer {
     Id kind = 0;
     Moment endsAt = 0;
     bool taken = false;
+
+    bool operator==(const Offer&) const = default;
 };
 
 struct Invitation {
@@ -95,6 +112,8 @@ struct Invitation {
     std::string clubName;
     std::string clubIcon;
     Moment sentAt = 0;
+
+    bool operator==(const Invitation&) const = default;
 };
 
 /// One entry of the breed log: the three birds as they were on the day.
@@ -103,6 +122,8 @@ struct Breeding {
     Bird mother;
     Bird father;
     Id elixir = 0;
+
+    bool operator==(const Breeding&) const = default;
 };
 
 struct Player {
@@ -140,6 +161,8 @@ struct Player {
     std::vector<Gift> gifts;
     std::vector<Invitation> invitations;
     Id clubId = 0;
+
+    bool operator==(const Player&) const = default;
 };
 
 enum class Role { Member, CoOwner, Owner };
@@ -147,6 +170,8 @@ enum class Role { Member, CoOwner, Owner };
 struct Member {
     Id id = 0;
     Role role = Role::Member;
+
+    bool operator==(const Member&) const = default;
 };
 
 struct Club {
@@ -164,6 +189,8 @@ struct Club {
     std::set<Id> banned;
     /// Who was kicked or banned, and the time of the message that says so: the last one that they may read.
     std::map<Id, Moment> expelledAt;
+
+    bool operator==(const Club&) const = default;
 };
 
 }  // namespace backend

@@ -1,7 +1,9 @@
 // The driver must not be able to do what a player cannot.
 
+#include "creature/BirdAI.h"
 #include "data/DataManager.h"
 #include "data/UserData.h"
+#include "engine/Collider.h"
 #include "engine/ui/Widgets.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/DialogManager.h"
@@ -21,6 +23,45 @@ TEST_F(Driver, CannotTapWhatIsHiddenOrCovered) {
     DialogManager::GetInstance().ShowLoadingScreen();
     EXPECT_TRUE(IsVisible(settings));
     EXPECT_THAT([&] { Tap(settings); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is covered")));
+}
+
+TEST_F(Driver, CannotTouchABirdThatAnotherStandsOver) {
+    constexpr backend::Id BUDGIE = 11;
+    constexpr backend::Id OWL = 61;
+    std::vector<backend::Id> ids;
+    StartAsPlayer(20, [&](backend::Id me) {
+        server.EditPlayer(me, [](backend::Player& player) { player.birds.clear(); });
+        for (const backend::Id kind : {BUDGIE, OWL}) ids.push_back(server.AddBird(me, kind, backend::Gender::Male));
+    });
+    const auto bird = [&](std::size_t n) { return GameScene::instance->getBirdById(std::to_string(ids.at(n))); };
+    // Both stand still where they are put: no next move, and the one under way finished.
+    for (const std::size_t n : {0, 1}) bird(n)->GetComponent<BirdAI>()->pauseAI();
+    WaitUntil([&] {
+        return std::ranges::all_of(std::initializer_list<std::size_t>{0, 1}, [&](std::size_t n) {
+            return bird(n)->GetComponent<BirdAI>()->ai.currentAction == BirdAI::AI::ACTION_FREE;
+        });
+    });
+
+    // A small budgie behind the owl's body.
+    const auto middle = [&](std::size_t n) { return bird(n)->GetComponent<Collider>()->GetBounds().Center(); };
+    const Collider& owlsShape = *bird(1)->GetComponent<Collider>();
+    const Rect owlsBounds = owlsShape.GetBounds();
+    Vec2 body = owlsBounds.Center();
+    for (float y = 0.5f; y > 0 && !owlsShape.Contains(body); y -= 0.05f)
+        body = owlsBounds.Center() - owlsBounds.Size() * Vec2(0, y - 0.3f);
+    bird(0)->SetLocalScale(bird(0)->GetLocalScale() * 0.2f);
+    const Vec3 owl = bird(1)->GetPosition();
+    bird(0)->SetPosition(bird(0)->GetPosition() + Vec3(body - middle(0), 0));
+    bird(0)->SetZ(owl.z + 1);
+    ASSERT_TRUE(owlsShape.Contains(middle(0)));
+    for (const auto& touch : std::initializer_list<std::function<void()>>{
+             [&] { Tap(bird(0)); }, [&] { Hold(bird(0), 1); }, [&] { DragBy(bird(0), Vec2(100, 0)); }}) {
+        EXPECT_THAT(touch, testing::ThrowsMessage<std::runtime_error>(
+                               testing::HasSubstr("a press on it reaches " + bird(1)->GetPath())));
+    }
+
+    bird(1)->SetPosition(owl + Vec3(2, 0, 0));
+    EXPECT_NO_THROW(Tap(bird(0)));
 }
 
 TEST_F(Driver, FastForwardKeepsTheGameAndTheServerInStep) {

@@ -1,7 +1,9 @@
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "SourceSprites.h"
 #include "SourceTexts.h"
@@ -25,6 +27,20 @@ struct Options {
     std::vector<std::string> hidden;
     std::vector<std::tuple<std::string, std::string, int>> rows;
 };
+
+/// As in the game, a missing text or sprite is logged as an error and the rest is still drawn; the exit status tells.
+std::atomic<int> loggedErrors = 0;
+
+void WatchLog() {
+    Log::SetListener([](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Debug) return;
+        if (level == Log::Level::Error) ++loggedErrors;
+        const char* const prefix = level == Log::Level::Error     ? "error: "
+                                   : level == Log::Level::Warning ? "warning: "
+                                                                  : "";
+        fmt::print(stderr, "{}{}\n", prefix, text);
+    });
+}
 
 void Describe(CLI::App& app, Options& options) {
     app.add_option("layout", options.layout, "A layout file, by its path or its name below assets/layouts")->required();
@@ -83,9 +99,10 @@ int main(int argc, char** argv) {
     tools::Options options;
     tools::Describe(app, options);
     CLI11_PARSE(app, argc, argv);
+    tools::WatchLog();
     try {
         tools::Preview(options);
-        return EXIT_SUCCESS;
+        return tools::loggedErrors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         nestvale::Log::Error(failure);
         return EXIT_FAILURE;

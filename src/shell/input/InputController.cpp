@@ -186,7 +186,7 @@ void InputController::TouchCage(const Touch& touch) {
 
 void InputController::SendTouchEvents(TouchPhase phase) {
     for (const Ref<Collider>& hit : inputData.objects) {
-        if (!hit || Carries<DirtItem>(hit)) continue;
+        if (!hit || IsPassedOver(*hit)) continue;
         inputData.ForwardToDescedants = false;
 
         if (phase == TouchPhase::Began) {
@@ -207,21 +207,27 @@ void InputController::SendTouchEvents(TouchPhase phase) {
     }
 }
 
-/// In the item tool only items can own a gesture; in the hand and bird tools only birds stop a touch.
-void InputController::ApplyToolRules(const Ref<Collider>& hit, TouchPhase phase) {
+bool InputController::MayKeepTouch(const Collider& hit) {
+    const GameObject& object = hit.GetObject();
     switch (GameScene::gameMode) {
-        case GameScene::game_mode_edit_item:
-            // A gesture that has just ended takes no new target, which would be released a second time.
-            if (Carries<ItemController>(colliderTodrag) || IsOver(phase)) return;
-            colliderTodrag = Carries<ItemController>(hit) ? hit : nullptr;
-            if (!colliderTodrag) inputData.ForwardToDescedants = true;
-            return;
+        case GameScene::game_mode_edit_item: return static_cast<bool>(object.GetComponent<ItemController>());
         case GameScene::game_mode_interaction:
-        case GameScene::game_mode_edit_bird:
-            if (!Carries<BirdAI>(hit)) inputData.ForwardToDescedants = true;
-            return;
-        default: return;
+        case GameScene::game_mode_edit_bird: return static_cast<bool>(object.GetComponent<BirdAI>());
+        default: return true;
     }
+}
+
+bool InputController::IsPassedOver(const Collider& hit) {
+    return static_cast<bool>(hit.GetObject().GetComponent<DirtItem>());
+}
+
+void InputController::ApplyToolRules(const Ref<Collider>& hit, TouchPhase phase) {
+    if (GameScene::gameMode == GameScene::game_mode_edit_item) {
+        // A gesture that has just ended takes no new target, which would be released a second time.
+        if (Carries<ItemController>(colliderTodrag) || IsOver(phase)) return;
+        colliderTodrag = MayKeepTouch(*hit) ? hit : nullptr;
+    }
+    if (!MayKeepTouch(*hit)) inputData.ForwardToDescedants = true;
 }
 
 void InputController::CheckLongTouch(const Ref<Collider>& hit) {

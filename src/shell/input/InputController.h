@@ -9,6 +9,7 @@
 
 namespace nestvale {
 
+class Collider;
 class Dialog;
 class GameScene;
 
@@ -43,6 +44,13 @@ public:
     bool IsUIEnabled = true;
 
     Ref<Dialog> GetFirstOpenDialog() const;
+
+    /// Whether the tool in hand lets a collider of the cage keep a touch that reaches it, rather than pass it on to
+    /// the next one beneath: in the item tool only items may, in the hand and bird tools only birds, and with the
+    /// other tools whatever its receivers do not pass on.
+    static bool MayKeepTouch(const Collider& hit);
+    /// Dirt gets no touch messages: a touch goes on to what lies beneath it.
+    static bool IsPassedOver(const Collider& hit);
 
     /// Gives the taps to the first open dialog or, without one, back to the HUD.
     void EnableUITouches();

@@ -8,6 +8,8 @@
 #include "engine/Collider.h"
 #include "engine/Screen.h"
 #include "engine/ui/HitTest.h"
+#include "shell/input/InputController.h"
+#include "shell/input/ScreenController.h"
 #include "util/Text.h"
 
 namespace nestvale::test {
@@ -55,20 +57,70 @@ std::optional<Vec2> FindPointOnWidget(const ui::Widget& widget) {
     return std::nullopt;
 }
 
-/// Prefers a point where nothing of the cage lies in front. Where something does, the touch dispatch decides.
-std::optional<Vec2> FindPointOnCollider(const GameObject& object) {
+/// Whether the touch dispatch hands a press that this collider gets on to what lies behind it: the pane over the cage
+/// passes every touch on, and in the cage the dispatch's own rules of dirt and of the tool in hand decide.
+bool PassesPressesOn(const Collider& collider) {
+    if (collider.GetObject().GetComponent<ScreenController>()) return true;
+    if (collider.GetObject().GetLayer() != Layer::World) return false;
+    return InputController::IsPassedOver(collider) || !InputController::MayKeepTouch(collider);
+}
+
+/// Of the colliders at a point of the layer's world, nearest first, those that a press reaches: up to and with the
+/// first one that keeps it.
+std::vector<Ref<Collider>> FindReceivers(Vec2 point, Layer layer) {
+    std::vector<Ref<Collider>> receivers;
+    for (const Ref<Collider>& hit : Collider::FindAt(point, layer)) {
+        receivers.push_back(hit);
+        if (!PassesPressesOn(*hit)) break;
+    }
+    return receivers;
+}
+
+/// What keeps a press at this point of the screen: a widget over the cage, or a collider.
+std::string DescribeKeeper(Vec2 point, Layer layer) {
+    if (const Ref<ui::Widget> widget = layer == Layer::World ? ui::WidgetAt(point) : nullptr) {
+        return widget->GetObject().GetPath();
+    }
+    const auto receivers = FindReceivers(Camera::Of(layer).ScreenToWorld(point), layer);
+    return receivers.empty() || PassesPressesOn(*receivers.back()) ? "nothing"
+                                                                   : receivers.back()->GetObject().GetPath();
+}
+
+template <typename Visit>
+void ForEachPointOnColliders(const GameObject& object, const Visit& visit) {
     const Camera& camera = Camera::Of(object.GetLayer());
-    std::optional<Vec2> behindOthers;
     for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>()) {
         if (!collider->IsActive()) continue;
         for (const Vec2 point : SamplePoints(camera.GetView().Apply(collider->GetBounds()))) {
-            const Vec2 inWorld = camera.ScreenToWorld(point);
-            if (!collider->Contains(inWorld) || (object.GetLayer() == Layer::World && ui::WidgetAt(point))) continue;
-            if (Collider::FindAt(inWorld, object.GetLayer()).at(0)->GetObject().IsWithin(object)) return point;
-            if (!behindOthers) behindOthers = point;
+            if (collider->Contains(camera.ScreenToWorld(point)) && visit(point)) return;
         }
     }
-    return behindOthers;
+}
+
+/// A point where a press reaches the object, or something inside it, before anything keeps it. Where something else
+/// stands in front and keeps it, such as another bird, that would get the touch instead, so there is none.
+std::optional<Vec2> FindPointOnCollider(const GameObject& object) {
+    const Layer layer = object.GetLayer();
+    std::optional<Vec2> found;
+    ForEachPointOnColliders(object, [&](Vec2 point) {
+        if (layer == Layer::World && ui::WidgetAt(point)) return false;
+        const auto receivers = FindReceivers(Camera::Of(layer).ScreenToWorld(point), layer);
+        if (std::ranges::any_of(receivers, [&](const Ref<Collider>& hit) { return hit->GetObject().IsWithin(object); }))
+            found = point;
+        return found.has_value();
+    });
+    return found;
+}
+
+/// What a press on the object reaches instead: in front of it where the cage shows, or else over it.
+std::string DescribeCover(const GameObject& object) {
+    std::optional<std::string> cover;
+    ForEachPointOnColliders(object, [&](Vec2 point) {
+        const bool isUnderWidget = object.GetLayer() == Layer::World && ui::WidgetAt(point);
+        if (!cover || !isUnderWidget) cover = DescribeKeeper(point, object.GetLayer());
+        return !isUnderWidget;
+    });
+    return cover.value_or("nothing, as no part of it is on the screen");
 }
 
 }  // namespace
@@ -105,12 +157,15 @@ std::string Target::Describe() const {
 std::string Target::WhyUnreachable() const {
     const Objects visible = FindVisible();
     if (visible.empty()) return Describe() + " is hidden or does not exist";
-    const Ref<ui::Widget> widget = visible.front()->GetComponent<ui::Widget>();
-    const Vec2 middle = widget ? widget->GetScreenRect().Center()
-                               : Camera::Of(visible.front()->GetLayer()).WorldToScreen(visible.front()->GetPosition());
-    const Ref<ui::Widget> cover = ui::WidgetAt(middle);
-    return fmt::format("{} is covered, out of view or deaf to touches; a press on it reaches {}", Describe(),
-                       cover ? cover->GetObject().GetPath() : "no widget");
+    const GameObject& first = *visible.front();
+    const Ref<ui::Widget> widget = first.GetComponent<ui::Widget>();
+    std::string cover = "no widget";
+    if (!widget) {
+        cover = DescribeCover(first);
+    } else if (const Ref<ui::Widget> hit = ui::WidgetAt(widget->GetScreenRect().Center())) {
+        cover = hit->GetObject().GetPath();
+    }
+    return fmt::format("{} is covered, out of view or deaf to touches; a press on it reaches {}", Describe(), cover);
 }
 
 }  // namespace nestvale::test
