@@ -31,6 +31,7 @@ void GiftClaimDialog::SetImage(const OptimalData& bird) {
 }
 
 void GiftClaimDialog::Show() {
+    // The opener has just made its own handlers the only ones of both buttons; cancelling must still close.
     cancelBtn->onClick.AddOnce(Bind(this, &GiftClaimDialog::Hide));
     Dialog::Show();
 }

@@ -33,10 +33,7 @@ void AgeDialog::OnAdded() {
     ui::Find(*this, "Gender Error", requiredGenderField);
     ui::Find(*this, "Ok", okBtn);
     ui::Find(*this, "Ok/Caption", okLabel);
-}
-
-void AgeDialog::Start() {
-    okBtn->onClick.Set(Bind(this, &AgeDialog::SendData));
+    okBtn->onClick += Bind(this, &AgeDialog::SendData);
     maleToggle->onClick += Bind(this, &AgeDialog::OnMaleValueChange);
     femaleToggle->onClick += Bind(this, &AgeDialog::OnFemaleValueChange);
     input->onChange += Bind(this, &AgeDialog::CheckForAgeInput);

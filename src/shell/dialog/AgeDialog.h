@@ -27,7 +27,6 @@ public:
 
 private:
     void OnAdded() override;
-    void Start() override;
 
     void CheckForAgeInput();
     void OnMaleValueChange();

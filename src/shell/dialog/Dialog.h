@@ -7,11 +7,13 @@ namespace nestvale {
 
 class GameScene;
 
-/// Base of every dialog. A dialog is built with its scene from one layout file (see DialogTable), and from then on only
-/// shown and hidden in place.
+/// Base of every dialog. A dialog is built with its scene from one layout file (a row of DialogTable.def), and from
+/// then on only shown and hidden in place.
 ///
 /// A subclass binds its widgets and its own buttons in OnAdded, which runs while the scene is being built, so they are
-/// there whenever anyone calls it. Its Start runs once, at the head of the first Dialog::Show.
+/// there whenever anyone calls it, also before the first Show. Its Start runs once, at the head of the first
+/// Dialog::Show: the place for what needs the game's records or costs pictures. Show fills in what changes. Texts that
+/// never change are the layout's `key`s, not code.
 class Dialog : public Component {
 public:
     using DialogAction = Action;

@@ -41,6 +41,7 @@
 #include "screens/social/GiftContentDialog.h"
 #include "screens/social/GiftDialog.h"
 #include "screens/social/GiftsListDialog.h"
+#include "shell/aviary/AviaryDialogs.h"
 #include "shell/dialog/AgeDialog.h"
 #include "shell/dialog/AlertDialog.h"
 #include "shell/dialog/HelpDialog.h"
@@ -59,54 +60,27 @@ void Add(GameObject& object) {
     object.AddComponent<T>();
 }
 
-// The alert comes first, and every dialog before those that open it.
+/// Throws when the scene lacks the dialog or its component.
+template <typename T>
+void BindLayout(Ref<T>& dialog, const char* layoutName) {
+    dialog = LayoutManager::GetInstance().GetLayoutByName<T>(layoutName);
+}
+
+#define BOUND_ROW(constant, type, field, layoutFile, scenes) \
+    {LayoutManager::constant, layoutFile, Add<type>,         \
+     [](AviaryDialogs& dialogs) { BindLayout(dialogs.field, LayoutManager::constant); }, scenes},
+#define DIALOG(constant, objectName, type, field, layoutFile) BOUND_ROW(constant, type, field, layoutFile, AVIARY)
+#define SHARED_DIALOG(constant, objectName, type, field, layoutFile) BOUND_ROW(constant, type, field, layoutFile, BOTH)
+#define LOADING_DIALOG(constant, objectName, type, layoutFile) \
+    {LayoutManager::constant, layoutFile, Add<type>, nullptr, LOADING},
+
 constexpr Entry ENTRIES[] = {
-    {LayoutManager::ALERT_DIALOG, "shell/alert.xml", Add<AlertDialog>, BOTH},
-    {LayoutManager::AGE_DIALOG, "shell/age.xml", Add<AgeDialog>, LOADING},
-    {LayoutManager::LEVEL_UP_DIALOG, "shop/level_up.xml", Add<LevelUpDialog>},
-    {LayoutManager::GOAL_COMPLETE, "shop/goal_complete.xml", Add<GoalCompleteDialog>},
-    {LayoutManager::ALL_CLEAN_DIALOG, "item/all_clean.xml", Add<AllCleanDialog>},
-    {LayoutManager::SCREEN_SHOT, "shell/screen_shot.xml", Add<ScreenShotDialog>},
-    {LayoutManager::SUPPORT_DIALOG, "shop/support.xml", Add<SupportDialog>},
-    {LayoutManager::RATE_DIALOG, "shop/rate.xml", Add<RateDialog>},
-    {LayoutManager::TUTORIAL_DIALOG, "shop/tutorial.xml", Add<TutorialDialog>},
-    {LayoutManager::TUTORIAL_DIALOG_DYNAMIC, "shop/tutorial.xml", Add<TutorialDialogDynamic>},
-    {LayoutManager::NEWS_DIALOG, "shop/news.xml", Add<NewsDialog>},
-    {LayoutManager::HELP_DIALOG, "shell/help.xml", Add<HelpDialog>},
-    {LayoutManager::LANGUAGE_SELECT_DIALOG, "shop/languages.xml", Add<LanguagesSelectDialog>},
-    {LayoutManager::SETTINGS_DIALOG, "shop/settings.xml", Add<SettingsDialog>},
-    {LayoutManager::RENAME_CONTAINER, "breeding/rename_bird.xml", Add<RenameBird>},
-    {LayoutManager::CAGE_RENAME_CONTAINER, "breeding/rename_cage.xml", Add<RenameCage>},
-    {LayoutManager::PROFILE_RENAME_CONTAINER, "shop/rename_user.xml", Add<Rename>},
-    {LayoutManager::CAGES_SWITCH_PANEL, "breeding/cages_switch.xml", Add<CagesDialog>},
-    {LayoutManager::CAGES_DIALOG, "breeding/cages.xml", Add<CagesDialog>},
-    {LayoutManager::BIRD_BUY_DIALOG, "breeding/bird_buy.xml", Add<BirdBuyDialog>},
-    {LayoutManager::ITEM_BUY_DIALOG, "shop/item_buy.xml", Add<ItemBuyDialog>},
-    {LayoutManager::SHOP_DIALOG, "shop/shop.xml", Add<ShopDialog>},
-    {LayoutManager::SPECIAL_OFFER_DIALOG, "shop/special_offer.xml", Add<SpecialOfferDialog>},
-    {LayoutManager::GOALS_DIALOG, "shop/goals.xml", Add<GoalsDialog>},
-    {LayoutManager::SPECIAL_ROULETTE_DIALOG, "breeding/special_roulette.xml", Add<SpecialRouletteDIalog>},
-    {LayoutManager::ROULETTE_EGG_DIALOG, "breeding/roulette_egg.xml", Add<RouletteEggDialog>},
-    {LayoutManager::EGG_TYPES_DIALOG, "breeding/egg_types.xml", Add<EggTypesDialog>},
-    {LayoutManager::ELIXIR_DIALOG, "breeding/elixir.xml", Add<ElixirDialog>},
-    {LayoutManager::BREED_COMPLETED_DIALOG, "breeding/breed_completed.xml", Add<BreedCompletedDialog>},
-    {LayoutManager::BREED_LAB_DIALOG, "breeding/breed_lab.xml", Add<BreedLabDialog>},
-    {LayoutManager::BIRD_LIST_DIALOG, "breeding/bird_list.xml", Add<BirdListDialog>},
-    {LayoutManager::CLAIMED_GIFT_DIALOG, "social/claimed_gift.xml", Add<ClaimedGiftDialog>},
-    {LayoutManager::GIFT_CLAIM_DIALOG, "social/gift_claim.xml", Add<GiftClaimDialog>},
-    {LayoutManager::GIFT_DIALOG, "social/gift.xml", Add<GiftDialog>},
-    {LayoutManager::GIFTS_LIST_DIALOG, "social/gifts_list.xml", Add<GiftsListDialog>},
-    {LayoutManager::GIFT_CONTENT_DIALOG, "social/gift_content.xml", Add<GiftContentDialog>},
-    {LayoutManager::BOOST_INFO_DIALOG, "social/boost_info.xml", Add<BoostInfoDialog>},
-    {LayoutManager::CLAN_DIALOG, "social/clan.xml", Add<ClanDialog>},
-    {LayoutManager::FRIENDS_DIALOG, "social/friends.xml", Add<FriendsDialog>},
-    {LayoutManager::BIRD_DIALOG, "breeding/bird.xml", Add<BirdDialog>},
-    {LayoutManager::FRIENDS_BIRD_DIALOG, "social/friends_bird.xml", Add<FriendsBirdDialog>},
-    {LayoutManager::EGG_DIALOG, "breeding/egg.xml", Add<EggDialog>},
-    {LayoutManager::ITEM_PROPERTIES, "shop/item_properties.xml", Add<ItemPropertiesDialog>},
-    {LayoutManager::PRODUCER_ITEM_DIALOG, "item/producer.xml", Add<ProducerItemDialog>},
-    {LayoutManager::CHAT_DIALOG, "social/chat.xml", Add<Chat>},
+#include "shell/dialog/DialogTable.def"
 };
+#undef DIALOG
+#undef SHARED_DIALOG
+#undef LOADING_DIALOG
+#undef BOUND_ROW
 
 void BuildDialog(const Entry& entry, int depth, const Ref<GameObject>& container) {
     const Ref<GameObject> variant =

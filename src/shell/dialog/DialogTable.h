@@ -7,8 +7,9 @@
 namespace nestvale {
 
 class GameObject;
+struct AviaryDialogs;
 
-/// The one list of the dialogs: which scene has them, their classes and their layout files.
+/// The dialogs of both scenes, as DialogTable.def lists them: their objects, classes, layout files and handles.
 namespace DialogTable {
 
 constexpr const char* CONTAINER = "Dialog Container";
@@ -19,6 +20,8 @@ struct Entry {
     const char* name;
     const char* layoutFile;
     void (*addComponent)(GameObject&);
+    /// Points the dialog's handle in the aviary at its component; none for a dialog of the loading scene alone.
+    void (*bind)(AviaryDialogs&);
     Scenes scenes = AVIARY;
 };
 

@@ -5,18 +5,12 @@
 
 namespace nestvale {
 
-/// The page of questions and answers that the settings open.
+/// The page of questions and answers that the settings open. Its layout holds the texts; the class only closes it.
 class HelpDialog final : public Dialog {
-public:
-    void Show() override;
-
 private:
     void OnAdded() override;
-    void Start() override;
 
     Ref<ui::Button> closeBtn;
-    Ref<ui::Label> title;
-    Ref<ui::Label> description;
 };
 
 }  // namespace nestvale
