@@ -175,7 +175,7 @@ void HttpClientManager::AddGiftForFriend(int goodId, const std::string& type, co
     Post(Command::ADD_GIFT_FOR_FRIEND, request,
          Parameters()
              .AddText("message", Util::Trim(message))
-             .Add("referenced_item_id", referencedItemId)
+             .AddText("referenced_item_id", referencedItemId)
              .Add("receiver_id", receiverId)
              .Add("good_type", type)
              .Add("good_id", goodId));

@@ -96,7 +96,7 @@ const std::vector<Case> CASES = {
     {"POST", "open_easter_gift", "&size=s&free=1&position=p&anim_quality=q&type=t&good_id=2&gift_id=1&inventory=4&instant_claim_feather=3", SEND(OpenEasterGift("1", "2", "t", "p", true, "s", "q", 3, 4, r))},
     {"GET", "sell_gift", "&claim_early=1&gift_id=5", SEND(SellGift("5", 1, r))},
     {"GET", "sell_gift", "&gift_id=5", SEND(SellGift("5", 2, r))},
-    {"POST", "add_gift_for_friend", "&message=@&referenced_item_id=3&receiver_id=2&good_type=t&good_id=1", SEND(AddGiftForFriend(1, "t", "2", "3", " " + TEXT + "\n", r))},
+    {"POST", "add_gift_for_friend", "&message=@&referenced_item_id=@&receiver_id=2&good_type=t&good_id=1", SEND(AddGiftForFriend(1, "t", "2", TEXT, " " + TEXT + "\n", r))},
     {"GET", "set_inventory_flag", "&type=item&id=@&flag_value=1&inventory_cage_id=3", SEND(SetInventoryFlag("item", TEXT, 1, "3", r))},
     {"GET", "get_inventory_items", "", SEND(GetInventoryItems(r))},
     {"GET", "set_wish_flag", "&type=creature&id=2&flag_value=0&inventory_cage_id=3", SEND(SetWishFlag("creature", "2", 0, "3", r))},
