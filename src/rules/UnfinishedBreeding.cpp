@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "rules/ActionManager.h"
 #include "rules/BreedManager.h"
+#include "screens/breeding/BreedLabDialog.h"
 #include "util/Global.h"
 
 namespace nestvale {
@@ -23,6 +24,9 @@ struct Record {
     int feathers = 0;
     /// None until a spin has drawn an egg.
     std::optional<int> eggType;
+    bool isParentResult = false;
+    /// What the club earns from a result other than the parents' kind; none once it has been given.
+    std::optional<int> clubExp;
 };
 
 std::optional<Record> Read() {
@@ -37,6 +41,8 @@ std::optional<Record> Read() {
                       .coins = Util::GetInt(json, "coins"),
                       .feathers = Util::GetInt(json, "feathers")};
         if (Util::HasKey(json, "egg_type")) record.eggType = Util::GetInt(json, "egg_type");
+        record.isParentResult = Util::HasKey(json, "parent_result") && Util::GetInt(json, "parent_result") != 0;
+        if (Util::HasKey(json, "club_exp")) record.clubExp = Util::GetInt(json, "club_exp");
         return record;
     } catch (const std::exception& failure) {
         Log::Warning("An unfinished breeding cannot be read, and is dropped: {}", failure.what());
@@ -50,6 +56,8 @@ void Write(const Record& record) {
     Json json{{"player", record.player}, {"cage", record.cage},   {"mother", record.mother},
               {"father", record.father}, {"coins", record.coins}, {"feathers", record.feathers}};
     if (record.eggType) json["egg_type"] = *record.eggType;
+    if (record.isParentResult) json["parent_result"] = 1;
+    if (record.clubExp) json["club_exp"] = *record.clubExp;
     PreferenceManager& preferences = PreferenceManager::getInstance();
     preferences.SetUnfinishedBreeding(Util::ToJsonText(json));
     preferences.SavePreferenceData();
@@ -84,6 +92,12 @@ void LayEgg(const Ref<BirdController>& mother, const Ref<BirdController>& father
     BreedManager::CountLabBreedingForGoals(price, mother->birdData->specie);
 }
 
+/// As Finish gives it: for any result but the parents' kind, to a player in a club, once per paid start.
+void GiveClubExp(const Record& record) {
+    if (record.isParentResult || !record.clubExp || !DataManager::User().clanData) return;
+    BreedLabDialog::GrantClubExp(*record.clubExp);
+}
+
 }  // namespace
 
 void UnfinishedBreeding::Begin(const BirdData& mother, const BirdData& father, int price) {
@@ -91,14 +105,23 @@ void UnfinishedBreeding::Begin(const BirdData& mother, const BirdData& father, i
            .cage = DataManager::User().cageData->userCageId,
            .mother = mother.userBirdId,
            .father = father.userBirdId,
-           .coins = price});
+           .coins = price,
+           .clubExp = BreedManager::GetInstanse().clubExp});
 }
 
-void UnfinishedBreeding::NoteSpin(int price, std::optional<int> eggType) {
+void UnfinishedBreeding::NoteSpin(int price, std::optional<int> eggType, bool isParentResult) {
     std::optional<Record> record = Read();
     if (!record) return;
     record->feathers += price;
     record->eggType = eggType;
+    record->isParentResult = isParentResult;
+    Write(*record);
+}
+
+void UnfinishedBreeding::NoteClubExpGiven() {
+    std::optional<Record> record = Read();
+    if (!record || !record->clubExp) return;
+    record->clubExp.reset();
     Write(*record);
 }
 
@@ -126,6 +149,7 @@ void UnfinishedBreeding::Complete() {
     const Ref<BirdController> father = FindBird(record->father);
     if (!record->eggType || !mother || !father || BreedManager::FindFullCageRefusal()) return Refund(*record);
     LayEgg(mother, father, record->coins, *record->eggType);
+    GiveClubExp(*record);
 }
 
 }  // namespace nestvale

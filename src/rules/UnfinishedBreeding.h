@@ -13,11 +13,13 @@ class BirdData;
 /// throughout: the egg and the refund go through the same commands as in play.
 class UnfinishedBreeding {
 public:
-    /// Before the start's charge goes out.
+    /// Before the start's charge goes out, once the club experience of the pair is known.
     static void Begin(const BirdData& mother, const BirdData& father, int price);
     /// Before a spin's charge goes out; the wheel's result is drawn as the spin starts. None for the special band,
     /// which leads to another wheel and no egg yet.
-    static void NoteSpin(int price, std::optional<int> eggType);
+    static void NoteSpin(int price, std::optional<int> eggType, bool isParentResult);
+    /// Before the club experience goes out, which Finish gives even when the elixir's confirmation is then cancelled.
+    static void NoteClubExpGiven();
     /// Once the egg is asked for, or the player leaves the wheel.
     static void Forget();
 

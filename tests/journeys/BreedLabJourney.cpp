@@ -11,6 +11,7 @@
 #include "engine/Screen.h"
 #include "engine/ui/SpriteArt.h"
 #include "engine/ui/Widgets.h"
+#include "rules/BreedManager.h"
 #include "screens/breeding/BreedLabDialog.h"
 #include "screens/breeding/BreedLabItem.h"
 #include "screens/breeding/EggStick.h"
@@ -19,6 +20,7 @@
 #include "shell/dialog/LayoutManager.h"
 #include "shell/dialog/Loading.h"
 #include "support/ExpectedErrors.h"
+#include "support/game/ClubSteps.h"
 #include "support/game/Journey.h"
 #include "util/Constants.h"
 #include "util/Files.h"
@@ -125,6 +127,45 @@ TEST_F(BreedLabJourney, ARestartAfterALongAbsenceLaysThePaidEgg) {
     EXPECT_EQ(player.birds.back().look.eggType, eggType);
     EXPECT_EQ(player.breedLog.size(), 1u);
     EXPECT_EQ(User().coin, coins - price) << "charged once";
+}
+
+// The club earns from a paid wheel as from its Finish: for colours, not for the parents' kind, and once.
+TEST_F(BreedLabJourney, ARestartAfterALongAbsenceGivesTheClubItsExperienceForColours) {
+    struct Case {
+        bool isColoured, isAtTheElixirsAlert;
+    };
+    OpenLab();
+    PressBack();
+    JoinClub(*this, "Early Birds");
+    const Id club = ServerPlayer().clubId;
+    for (const auto [isColoured, isAtTheElixirsAlert] : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(fmt::format("coloured {}, at the elixir's alert {}", isColoured, isAtTheElixirsAlert));
+        Tap("Breed Button");
+        Odds().specialProb = 0;
+        Odds().eggColoredProb1 = isColoured ? 100 : 0;
+        PickPair();
+        if (isAtTheElixirsAlert) PickElixir("Ember Elixir");
+        Tap("Start");
+        Spin();
+        ASSERT_EQ(ShownEggType(), isColoured ? 2 : 1);
+        const int exp = BreedManager::GetInstanse().clubExp;
+        ASSERT_GT(exp, 0);
+        const std::int64_t before = server.ReadClub(club).experience;
+        if (isAtTheElixirsAlert) {
+            Tap("Finish");
+            ASSERT_TRUE(IsOpen(ALERT));
+            Settle();
+        }
+
+        MinimizeFor(31s);
+        WaitForAviary();
+        Settle();
+        EXPECT_EQ(server.ReadClub(club).experience, before + (isColoured ? exp : 0));
+        server.EditPlayer(PlayerId(), [](backend::Player& player) {
+            for (backend::Bird& bird : player.birds) bird.breedsAt = 0;
+        });
+        Reopen();
+    }
 }
 
 TEST_F(BreedLabJourney, ARespinWidensTheBandAndTheShownEggLiesInTheNest) {

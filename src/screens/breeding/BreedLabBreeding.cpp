@@ -135,15 +135,19 @@ bool BreedLabDialog::RequireParents() const {
 }
 
 void BreedLabDialog::AddClanExp() {
-    const UserData& user = DataManager::User();
-    if (!user.clanData || !std::exchange(isClubExpDue, false)) return;
+    if (!DataManager::User().clanData || !std::exchange(isClubExpDue, false)) return;
+    UnfinishedBreeding::NoteClubExpGiven();
+    GrantClubExp(BreedManager::GetInstanse().clubExp);
+}
 
+void BreedLabDialog::GrantClubExp(int exp) {
+    const UserData& user = DataManager::User();
     BreedManager& breeder = BreedManager::GetInstanse();
-    const std::string exp = std::to_string(breeder.clubExp);
-    breeder.AddClanExp(user.clanData->clanId, exp);
-    breeder.SendMessage(Util::Substitute(StringsConstants::ADDED_CLUB_EXPS, exp), Json{{"exp", exp}}.dump(),
+    const std::string text = std::to_string(exp);
+    breeder.AddClanExp(user.clanData->clanId, text);
+    breeder.SendMessage(Util::Substitute(StringsConstants::ADDED_CLUB_EXPS, text), Json{{"exp", text}}.dump(),
                         ChatItemData::TYPE_ADD_CLUB_EXP);
-    if (user.configData.canShowClubExp) ShowClubExpPopup(breeder.clubExp);
+    if (user.configData.canShowClubExp) ShowClubExpPopup(exp);
 }
 
 }  // namespace nestvale

@@ -58,6 +58,8 @@ public:
     /// Points the player at Finish.
     void ShakeButton();
     void InitElixir(const ElixirItem& item);
+    /// A lab breeding's club experience: sent to the club, told in its chat, and shown flying to the chat button.
+    static void GrantClubExp(int exp);
 
 private:
     /// The list and the choice of one sex.

@@ -100,7 +100,8 @@ void BreedLabDialog::OnSpinButtonClicked() {
 
     const BreedWheel::Spin spin = wheel->SpinOnce(TakeLuckySpin());
     const bool isSpecial = spin.result == EggColorMode::special;
-    UnfinishedBreeding::NoteSpin(price, isSpecial ? std::nullopt : std::optional(wheel->EggTypeOf(spin.result)));
+    UnfinishedBreeding::NoteSpin(price, isSpecial ? std::nullopt : std::optional(wheel->EggTypeOf(spin.result)),
+                                 spin.result == EggColorMode::parent);
     ActionManager::instanse->rouletteSpin += price;
     ActionManager::instanse->DoAction(ActionManager::ACTION_ADD_FEATHER, -price);
 
