@@ -101,6 +101,9 @@ void GiveClubExp(const Record& record) {
 }  // namespace
 
 void UnfinishedBreeding::Begin(const BirdData& mother, const BirdData& father, int price) {
+    // One kept for another cage, still waiting for it to come on screen, is returned: there is room for one only.
+    const std::optional<Record> waiting = Read();
+    if (waiting && waiting->player == DataManager::User().id) Refund(*waiting);
     Write({.player = DataManager::User().id,
            .cage = DataManager::User().cageData->userCageId,
            .mother = mother.userBirdId,

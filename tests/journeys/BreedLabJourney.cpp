@@ -24,6 +24,7 @@
 #include "support/game/Journey.h"
 #include "util/Constants.h"
 #include "util/Files.h"
+#include "util/Json.h"
 
 namespace nestvale::test {
 namespace {
@@ -127,6 +128,30 @@ TEST_F(BreedLabJourney, ARestartAfterALongAbsenceLaysThePaidEgg) {
     EXPECT_EQ(player.birds.back().look.eggType, eggType);
     EXPECT_EQ(player.breedLog.size(), 1u);
     EXPECT_EQ(User().coin, coins - price) << "charged once";
+}
+
+// A breeding kept for a cage that is not on screen waits for it; a new one in this cage returns what it cost.
+TEST_F(BreedLabJourney, ANewStartReturnsWhatABreedingKeptForAnotherCageCost) {
+    OpenLab();
+    const Json kept{{"player", User().id}, {"cage", "another cage"}, {"mother", "1"}, {"father", "2"},
+                    {"coins", 20},         {"feathers", 3}};
+    PreferenceManager::getInstance().SetUnfinishedBreeding(kept.dump());
+    const int coins = User().coin;
+    const int feathers = User().feather;
+    PickPair();
+    const int price = (Row("Kiwi")->birdData->breedPriceCoins + Row("Skye")->birdData->breedPriceCoins) / 2;
+    Tap("Start");
+
+    EXPECT_EQ(User().coin, coins + 20 - price);
+    EXPECT_EQ(User().feather, feathers + 3);
+    Odds().specialProb = 0;
+    Spin();
+    Tap("Finish");
+    MinimizeFor(31s);
+    WaitForAviary();
+    Settle();
+    EXPECT_EQ(ServerPlayer().coins, coins + 20 - price) << "the kept breeding returned once, the new one paid once";
+    EXPECT_EQ(ServerPlayer().feathers, User().feather);
 }
 
 // The club earns from a paid wheel as from its Finish: for colours, not for the parents' kind, and once.
