@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SanitizerHooks.h"
 #include "support/ExpectedErrors.h"
 
 namespace nestvale::test {
@@ -92,16 +93,3 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(new nestvale::test::LogWatcher());
     return RUN_ALL_TESTS();
 }
-
-#ifdef __SANITIZE_ADDRESS__
-/// The OpenGL driver keeps its tables in static variables. Were it unloaded, the leak check would take them for leaks.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-
-/// GCC 12's runtime sometimes misreads the size of a loaded library's thread-local block, and its leak check then
-/// crashes.
-extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
-#endif

@@ -9,6 +9,7 @@
 #include "SourceTexts.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/SanitizerHooks.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
 
