@@ -115,8 +115,12 @@ protected:
 };
 
 TEST_F(StoredFields, ARestartKeepsEveryFieldOfPlayersAndClubs) {
-    EXPECT_EQ(FindLostFields<Player>(), std::vector<std::size_t>{}) << "counting from 0 in the order of Player";
-    EXPECT_EQ(FindLostFields<Club>(), std::vector<std::size_t>{}) << "counting from 0 in the order of Club";
+    EXPECT_EQ(FindLostFields<Player>(), std::vector<std::size_t>{})
+        << "These fields of Player, counting from 0 in backend/Records.h, are lost: name them in its STORED line in "
+           "backend/Documents.cpp. A nested record's field counts as the field that holds it.";
+    EXPECT_EQ(FindLostFields<Club>(), std::vector<std::size_t>{})
+        << "These fields of Club, counting from 0 in backend/Records.h, are lost: name them in its STORED line in "
+           "backend/Documents.cpp.";
 }
 
 }  // namespace

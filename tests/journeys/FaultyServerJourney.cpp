@@ -137,7 +137,9 @@ TEST(FaultyServerActions, PlayEveryCommandThatTheGameSends) {
     for (const auto& [word, command] : backend::AllCommands()) {
         if (!played.contains(word) && !NEVER_SENT.contains(word)) unplayed.push_back(word);
     }
-    EXPECT_THAT(unplayed, testing::IsEmpty()) << "No action of FaultyServerActions.cpp makes the game send these";
+    EXPECT_THAT(unplayed, testing::IsEmpty())
+        << "No action of FaultyServerActions.cpp makes the game send these: give each a row there, or, if nothing in "
+           "the game sends it, name it in NEVER_SENT of FaultyServerJourney.cpp";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EachFault, testing::ValuesIn(PlayerActions()),
