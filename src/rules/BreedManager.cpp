@@ -129,6 +129,19 @@ void BreedManager::CheckBreed(const Ref<BirdController>& first, const Ref<BirdCo
     BreedBirds(elixirData, breedType);
 }
 
+void BreedManager::BreedInLab(const Ref<BirdController>& mother, const Ref<BirdController>& father,
+                              const ElixirData* elixirData, int breedType) {
+    for (const Ref<BirdController>& parent : {mother, father}) {
+        parent->birdData->canBreed = false;
+        parent->birdData->updateBreedTimeMillis = parent->birdData->breedPeriod;
+    }
+    newCrossBasketData = std::make_shared<BreedLogData>();
+    newCrossBasketData->firstParentId = mother->birdData->birdId;
+    newCrossBasketData->secondParentId = father->birdData->birdId;
+    newCrossBasketData->elixirId = elixirData ? elixirData->id : 0;
+    CheckBreed(mother, father, elixirData, breedType);
+}
+
 std::optional<std::string> BreedManager::FindFullCageRefusal() {
     const auto birdCount = std::ssize(DataManager::GetInstanse().birdObjects);
     if (birdCount < Constants::BIRD_MAX_COUNT) return std::nullopt;

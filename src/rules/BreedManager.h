@@ -34,6 +34,10 @@ public:
     /// The lab's entry, which tests nothing. `elixirData` may be null.
     void CheckBreed(const Ref<BirdController>& first, const Ref<BirdController>& second, const ElixirData* elixirData,
                     int breedType);
+    /// What the lab's Finish sends: both parents rest for their breeding period, the log entry of the pair is begun and
+    /// the egg is asked for. `elixirData` may be null.
+    void BreedInLab(const Ref<BirdController>& mother, const Ref<BirdController>& father, const ElixirData* elixirData,
+                    int breedType);
     /// Asks the server for the child of the pair that was chosen last.
     void BreedBirds(const ElixirData* selectedElixirData, int breedType);
     /// Ends a running courtship at once; the egg still comes.

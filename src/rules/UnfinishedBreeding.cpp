@@ -78,17 +78,8 @@ void Refund(const Record& record) {
 
 /// As Finish without an elixir: an elixir that was chosen had not been confirmed, nor paid for.
 void LayEgg(const Ref<BirdController>& mother, const Ref<BirdController>& father, int price, int eggType) {
-    for (const Ref<BirdController>& parent : {mother, father}) {
-        parent->birdData->canShowNotification = false;
-        parent->birdData->canBreed = false;
-        parent->birdData->updateBreedTimeMillis = parent->birdData->breedPeriod;
-    }
-    BreedManager& breeder = BreedManager::GetInstanse();
-    breeder.newCrossBasketData = std::make_shared<BreedLogData>();
-    breeder.newCrossBasketData->firstParentId = mother->birdData->birdId;
-    breeder.newCrossBasketData->secondParentId = father->birdData->birdId;
-    breeder.newCrossBasketData->elixirId = 0;
-    breeder.CheckBreed(mother, father, nullptr, eggType);
+    for (const Ref<BirdController>& parent : {mother, father}) parent->birdData->canShowNotification = false;
+    BreedManager::GetInstanse().BreedInLab(mother, father, nullptr, eggType);
     BreedManager::CountLabBreedingForGoals(price, mother->birdData->specie);
 }
 

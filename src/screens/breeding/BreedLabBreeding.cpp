@@ -109,19 +109,9 @@ void BreedLabDialog::ElixirBreed() {
 void BreedLabDialog::SendBreeding() {
     const Ref<BirdController> mother = female.FindParent();
     const Ref<BirdController> father = male.FindParent();
-    for (const Ref<BirdController>& bird : {mother, father}) {
-        bird->birdData->canBreed = false;
-        bird->birdData->updateBreedTimeMillis = bird->birdData->breedPeriod;
-    }
-
-    BreedManager& breeder = BreedManager::GetInstanse();
-    breeder.newCrossBasketData = std::make_shared<BreedLogData>();
-    breeder.newCrossBasketData->firstParentId = mother->birdData->birdId;
-    breeder.newCrossBasketData->secondParentId = father->birdData->birdId;
-    breeder.newCrossBasketData->elixirId = elixirData ? elixirData->id : 0;
     const int breedType = wheel.value().EggTypeOf(eggColorMode);
     UnfinishedBreeding::Forget();
-    breeder.CheckBreed(mother, father, elixirData ? &*elixirData : nullptr, breedType);
+    BreedManager::GetInstanse().BreedInLab(mother, father, elixirData ? &*elixirData : nullptr, breedType);
 
     Hide();
     DialogManager::GetInstance().ShowLoadingScreen();
