@@ -87,11 +87,10 @@ protected:
         return clear.value();
     }
 
-    /// A point on the screen where the back item is seen through a clear part of the front one's box.
-    static Vec2 SeenThroughClearPart(const ItemController& back, const ItemController& front) {
+    /// A point on the screen where what lies behind is seen through a clear part of the front item's box.
+    static Vec2 SeenThroughClearPart(const Collider& behind, const ItemController& front) {
         constexpr float STEP = 3;
         BoxCollider& box = *front.GetObject().GetComponent<BoxCollider>();
-        const Collider& behind = *back.GetObject().GetComponent<BoxCollider>();
         const Rect area = Camera::Main().GetView().Apply(box.GetBounds());
         for (float y = area.Bottom() + STEP; y < area.Top() - STEP; y += STEP) {
             for (float x = area.Left() + STEP; x < area.Right() - STEP; x += STEP) {
@@ -102,7 +101,8 @@ protected:
                 if (isClear && behind.Contains(world)) return {x, y};
             }
         }
-        throw std::logic_error("Nothing is seen through the clear parts of " + front.GetObject().GetPath());
+        throw std::logic_error(behind.GetObject().GetPath() + " is not seen through the clear parts of " +
+                               front.GetObject().GetPath());
     }
 
     static std::size_t OpenEyes(const BirdHouseItem& house) {
@@ -115,6 +115,110 @@ protected:
         WaitUntil([&] { return !bird->GetObject().IsActiveSelf(); });
     }
 };
+
+enum class Behind { Fern, Feeder, Bird };
+enum class Press { Tap, Hold, Drag };
+
+struct Pick {
+    const char* name;
+    const char* tool;
+    Behind behind;
+    Press press;
+};
+
+/// A perch takes touches by its whole box. What is seen through the box's clear corner stands behind it, and is what
+/// a touch there takes, with every tool that acts on it.
+class SeenThroughAPerch : public Items, public testing::WithParamInterface<Pick> {
+protected:
+    static constexpr Vec2 MOVE{-120, -40};
+
+    /// The fern or the feeder stands behind the perch's corner; a budgie is put there.
+    void Arrange(Behind behind) {
+        std::vector<Placed> items;
+        if (behind == Behind::Fern) items.push_back({FERN, 300, 100});
+        if (behind == Behind::Feeder) items.push_back({SEED_BOWL, 300, 100});
+        items.push_back({TWIG_PERCH, 330, 60});
+        StartWith(items, behind == Behind::Bird ? 1 : 0, [&](backend::Player& player) {
+            if (behind == Behind::Feeder) player.items.at(0).food = 40;
+            for (backend::Bird& bird : player.birds) bird.happiness = 30;
+        });
+        perch = Item(TWIG_PERCH);
+        if (behind == Behind::Bird) PutBirdOnTheClearCorner();
+        const GameObject& shown = behind == Behind::Bird ? Bird(0)->GetObject()
+                                                         : Item(behind == Behind::Fern ? FERN : SEED_BOWL)->GetObject();
+        point = SeenThroughClearPart(*shown.GetComponent<Collider>(), *perch);
+    }
+
+    void PutBirdOnTheClearCorner() {
+        const Ref<BirdAI> bird = Bird(0);
+        bird->pauseAI();
+        WaitUntil([&] { return bird->ai.currentAction == BirdAI::AI::ACTION_FREE; });
+        GameObject& body = bird->GetObject();
+        const Vec2 corner = Camera::Main().ScreenToWorld(ClearPointOf(*perch));
+        body.SetPosition(body.GetPosition() + Vec3(corner - body.GetComponent<Collider>()->GetBounds().Center(), 0));
+        // The birds' depths, sorted among themselves now and then, lie among the items': a lone bird is behind the
+        // nearest item.
+        WaitUntil([&] { return body.GetPosition().z > perch->GetObject().GetPosition().z; });
+    }
+
+    void PressOn(Press press) {
+        switch (press) {
+            case Press::Tap: return Tap(point);
+            case Press::Hold: return Hold(point, 1.5f);
+            case Press::Drag: return DragBy(point, MOVE, 1);
+        }
+    }
+
+    Ref<ItemController> perch;
+    Vec2 point;
+};
+
+TEST_P(SeenThroughAPerch, IsWhatATouchTakes) {
+    const Pick& pick = GetParam();
+    Arrange(pick.behind);
+    const Rect perchBefore = OnScreen(perch);
+    const Rect fernBefore = pick.behind == Behind::Fern ? OnScreen(Item(FERN)) : Rect();
+    Tap(pick.tool);
+    PressOn(pick.press);
+
+    EXPECT_EQ(OnScreen(perch), perchBefore);
+    switch (pick.behind) {
+        case Behind::Fern:
+            if (pick.press == Press::Drag) {
+                EXPECT_LT(Distance(OnScreen(Item(FERN)).Min(), fernBefore.Min() + MOVE), 3);
+            } else {
+                EXPECT_THAT(OpenDialogs(), testing::ElementsAre(LayoutManager::ITEM_PROPERTIES));
+                EXPECT_EQ(ItemPropertiesDialog::userItemId, Item(FERN)->itemData->userItemId);
+            }
+            break;
+        case Behind::Feeder:
+            EXPECT_EQ(Item(SEED_BOWL)->itemData->currentFullness, Item(SEED_BOWL)->itemData->maxFullness);
+            break;
+        case Behind::Bird:
+            if (GameScene::gameMode == GameScene::game_mode_edit_bird) {
+                EXPECT_THAT(OpenDialogs(), testing::ElementsAre(LayoutManager::BIRD_DIALOG));
+            } else {
+                const BirdData& bird = *Bird(0)->birdController->birdData;
+                EXPECT_EQ(bird.happy, bird.maxValue) << "it sat on the finger";
+            }
+            break;
+    }
+}
+
+// The house moves and shows items, the hand fills feeders and lets birds sit on the finger, the glass shows a bird.
+constexpr Pick PICKS[] = {
+    {"HouseTapsTheFern", "Item Tool", Behind::Fern, Press::Tap},
+    {"HouseHoldsTheFern", "Item Tool", Behind::Fern, Press::Hold},
+    {"HouseDragsTheFern", "Item Tool", Behind::Fern, Press::Drag},
+    {"HandTapFillsTheFeeder", "Hand Tool", Behind::Feeder, Press::Tap},
+    {"HandHoldFillsTheFeeder", "Hand Tool", Behind::Feeder, Press::Hold},
+    {"HandTapTakesTheBird", "Hand Tool", Behind::Bird, Press::Tap},
+    {"HandHoldTakesTheBird", "Hand Tool", Behind::Bird, Press::Hold},
+    {"GlassTapShowsTheBird", "Bird Tool", Behind::Bird, Press::Tap},
+    {"GlassHoldShowsTheBird", "Bird Tool", Behind::Bird, Press::Hold},
+};
+INSTANTIATE_TEST_SUITE_P(Items, SeenThroughAPerch, testing::ValuesIn(PICKS),
+                         [](const testing::TestParamInfo<Pick>& info) { return std::string(info.param.name); });
 
 TEST_F(Items, AHungryBirdEmptiesTheFeederAndARefillIsPaidOnce) {
     StartWith({{TWIG_PERCH, 45, 110}, {SEED_BOWL, 330, 80}}, 1, [](backend::Player& player) {
@@ -227,28 +331,6 @@ TEST_F(Items, ATapOnAClearPartOfAnItemGoesThroughButAPerchTakesItsWholeBox) {
     EXPECT_THAT(OpenDialogs(), IsEmpty());
     Tap(ClearPointOf(*Item(TWIG_PERCH)));
     EXPECT_THAT(OpenDialogs(), testing::ElementsAre(LayoutManager::ITEM_PROPERTIES));
-}
-
-TEST_F(Items, ATapAHoldAndADragTakeTheItemThatIsSeenThroughAPerchsClearPart) {
-    StartWith({{FERN, 300, 100}, {TWIG_PERCH, 330, 60}});
-    const Ref<ItemController> fern = Item(FERN), perch = Item(TWIG_PERCH);
-    const Vec2 pot = SeenThroughClearPart(*fern, *perch);
-    const Rect fernBefore = OnScreen(fern), perchBefore = OnScreen(perch);
-    Tap("Item Tool");
-
-    const std::pair<const char*, std::function<void()>> presses[] = {{"tap", [&] { Tap(pot); }},
-                                                                     {"hold", [&] { Hold(pot, 1.5f); }}};
-    for (const auto& [name, press] : presses) {
-        press();
-        EXPECT_THAT(OpenDialogs(), testing::ElementsAre(LayoutManager::ITEM_PROPERTIES)) << name;
-        EXPECT_EQ(ItemPropertiesDialog::userItemId, fern->itemData->userItemId) << name;
-        PressBack();
-    }
-
-    constexpr Vec2 MOVE{-120, -40};
-    DragBy(pot, MOVE, 1);
-    EXPECT_LT(Distance(OnScreen(fern).Min(), fernBefore.Min() + MOVE), 3);
-    EXPECT_EQ(OnScreen(perch), perchBefore);
 }
 
 TEST_F(Items, AnItemBeyondTheScreenIsBroughtInAndReported) {
