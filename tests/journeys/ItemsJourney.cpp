@@ -15,6 +15,7 @@
 #include "shell/GameScene.h"
 #include "shell/dialog/LoadingBlack.h"
 #include "shell/texts/StringsConstants.h"
+#include "support/ExpectedErrors.h"
 #include "support/game/Journey.h"
 
 namespace nestvale::test {
@@ -322,6 +323,32 @@ TEST_F(Items, ADraggedPerchShedsItsBirdsAndStopsAtTheBars) {
     Wait(11);
     Reopen();
     EXPECT_LT(Distance(OnScreen(Item(TWIG_PERCH)).Min(), dropped.Min()), 3);
+}
+
+// An item that the cage's answer gives an empty pack is reported by its key, and the rest of the cage is shown.
+TEST_F(Items, AnItemWithAnEmptyPackIsReportedAndTheRestOfTheCageShown) {
+    const ExpectedErrors refused("\"pack_id\"");
+    StartWith({{FERN, 300, 100}, {TWIG_PERCH, 330, 60}});
+    server.EditAnswer("get_user_info", [](Json& answer) {
+        const std::function<void(Json&)> blankTheFern = [&](Json& part) {
+            if (!part.is_structured()) return;
+            if (part.contains("pack_id") && part.value("item_id", Json()).dump() == std::to_string(FERN)) {
+                part["pack_id"] = "";
+            }
+            for (Json& inner : part) blankTheFern(inner);
+        };
+        blankTheFern(answer);
+    });
+    Reopen();
+    WaitForAviary();
+
+    EXPECT_GE(refused.Count(), 1);
+    EXPECT_TRUE(Item(TWIG_PERCH));
+    const auto isTheFern = [](const Ref<GameObject>& item) {
+        const Ref<ItemController> controller = item->GetComponent<ItemController>();
+        return controller && controller->itemData->itemId == std::to_string(FERN);
+    };
+    EXPECT_FALSE(std::ranges::any_of(DataManager::GetInstanse().itemObjects, isTheFern));
 }
 
 TEST_F(Items, ATapOnAClearPartOfAnItemGoesThroughButAPerchTakesItsWholeBox) {

@@ -178,6 +178,7 @@ TEST_F(Shop, AnItemThatTheAnswerDescribesInPartOrWhosePackLeavesItsFolderEndsAtT
         std::string error;
     };
     const Case cases[] = {{std::nullopt, "\"pack_id\""},
+                          {"", "\"pack_id\""},
                           {"../x", "cannot be used in a local path"},
                           {"a/b", "cannot be used in a local path"}};
     StartRich(1);

@@ -107,8 +107,9 @@ void GameScene::InitItems() {
     if (!manager.itemsData) manager.itemsData = GetItemsData();
 
     for (const auto& item : Records<ItemData>(cage.itemDataList)) {
-        // A record whose reading stopped before its pack has been reported, and has no pictures to show.
-        if (item->packId.empty()) continue;
+        // A record whose reading stopped (it has no picture yet) has been reported; one read whole goes to the factory,
+        // which names a "pack_id" that names no pack, even an empty one.
+        if (item->packId.empty() && item->Path.empty()) continue;
         ReportAnyFailure([&] { RegisterItem(ItemFactory::getInstance().Create(item)); });
     }
     if (cage.index != 0) return;
