@@ -16,7 +16,7 @@ constexpr int NONCE_END = 1'000'000;
 
 void ComposeRequest(RequestObject& request, const RequestIdentity& identity, const std::string& requestParams) {
     Parameters address{Constants::SERVER_URL() + "t=" + request.command};
-    address.AddIf(!identity.userId.empty(), "user_id", identity.userId)
+    address.AddTextIf(!identity.userId.empty(), "user_id", identity.userId)
         .AddTextIf(!identity.syncUserCageId.empty(), "sync_user_cage_id", identity.syncUserCageId)
         .AddTextIf(!identity.cageOwnerId.empty(), "cage_owner_id", identity.cageOwnerId);
 

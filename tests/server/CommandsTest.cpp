@@ -50,6 +50,7 @@ const std::vector<Case> CASES = {
     {"GET", "get_goals", "", SEND(GetGoals(r))},
     {"GET", "get_achievements", "", SEND(GetAchievements(r))},
     {"GET", "get_cage_info", "", SEND(GetCageInfo(r))},
+    {"GET", "get_cage_info", "", SEND(GetCageInfo(r)), CAGE},
     {"POST", "add_cage", "cage_index=2", SEND(AddCage(2, r))},
     {"POST", "set_cage_name", "&name=@&user_cage_id=1", SEND(SetCageName("1", TEXT, r))},
     {"POST", "set_cage_name", "&name=@&user_cage_id=$", SEND(SetCageName(CAGE, TEXT, r))},
@@ -132,10 +133,8 @@ std::string SignedEnd(const std::string& nonce, const std::string& userId) {
 void ExpectServerReads(const ScriptedServer::Asked& asked, const Case& command) {
     backend::Exchange exchange{.address = asked.target, .body = asked.body};
     backend::Router::Parse(exchange);
-    std::map<std::string, std::string> expected{{"t", command.word},
-                                                {"user_id", command.userId},
-                                                {"sync_user_cage_id", CAGE},
-                                                {"cage_owner_id", TEXT}};
+    std::map<std::string, std::string> expected{
+        {"t", command.word}, {"user_id", command.userId}, {"sync_user_cage_id", CAGE}, {"cage_owner_id", TEXT}};
     for (const std::string& pair : Util::Split(command.parameters, "&")) {
         const std::vector<std::string> parts = Util::Split(pair, "=");
         if (pair.empty() || expected.contains(parts.at(0))) continue;
@@ -155,20 +154,20 @@ TEST_F(CommandsTest, EveryCommandHasItsExactAddressAndBody) {
 
     for (const Case& command : CASES) {
         SCOPED_TRACE(command.word);
-        Client().UserId = "7";
+        Client().UserId = command.userId;
         command.send(Client(), NewRequest());
         Settle();
 
         const ScriptedServer::Asked asked = server.Requests().back();
-        const std::string parameters = Util::ReplaceAll(
-            Util::ReplaceAll(Util::ReplaceAll(command.parameters, "@", ENCODED), "$", ENCODED_CAGE), "#",
-            *Util::getDeviceId());
+        const std::string parameters =
+            Util::ReplaceAll(Util::ReplaceAll(Util::ReplaceAll(command.parameters, "@", ENCODED), "$", ENCODED_CAGE),
+                             "#", *Util::getDeviceId());
         const bool isPost = command.method == "POST";
         EXPECT_EQ(asked.method, command.method);
-        EXPECT_EQ(asked.target, "/apps/nestvale/api.php?t=" + command.word + "&user_id=" + command.userId +
+        EXPECT_EQ(asked.target, "/apps/nestvale/api.php?t=" + command.word +
+                                    "&user_id=" + Util::ReplaceAll(command.userId, CAGE, ENCODED_CAGE) +
                                     "&sync_user_cage_id=" + ENCODED_CAGE + "&cage_owner_id=" + ENCODED +
-                                    (isPost ? "" : parameters) +
-                                    SignedEnd(NonceOf(asked.target), command.userId));
+                                    (isPost ? "" : parameters) + SignedEnd(NonceOf(asked.target), command.userId));
         EXPECT_EQ(asked.body, isPost ? parameters : "");
         EXPECT_EQ(asked.contentType, asked.body.empty() ? "" : "application/x-www-form-urlencoded");
         EXPECT_EQ(asked.acceptEncoding, "gzip,deflate");
@@ -192,7 +191,8 @@ TEST_F(CommandsTest, EmptyIdsAreLeftOutNumbersKeepTheirBytesAndEachRequestDrawsI
     const std::string nonce = NonceOf(first.requestString);
     EXPECT_EQ(first.requestString, Constants::SERVER_URL() + "t=word&a=1" + SignedEnd(nonce, ""));
     EXPECT_NE(NonceOf(second.requestString), nonce);
-    EXPECT_EQ(numbered.requestString, Constants::SERVER_URL() + "t=word&user_id=7&sync_user_cage_id=20&cage_owner_id=30" +
+    EXPECT_EQ(numbered.requestString, Constants::SERVER_URL() +
+                                          "t=word&user_id=7&sync_user_cage_id=20&cage_owner_id=30" +
                                           SignedEnd(NonceOf(numbered.requestString), "7"));
 }
 
