@@ -20,7 +20,7 @@ Parameters FlagParameters(const std::string& type, const std::string& id, int fl
         .Add("type", type)
         .AddText("id", id)
         .Add("flag_value", flagValue)
-        .Add("inventory_cage_id", cageId);
+        .AddText("inventory_cage_id", cageId);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void HttpClientManager::AddCage(int cageIndex, Request request) {
 }
 
 void HttpClientManager::SetCageName(const std::string& userCageId, const std::string& cageName, Request request) {
-    Post(Command::SET_CAGE_NAME, request, Parameters().AddText("name", cageName).Add("user_cage_id", userCageId));
+    Post(Command::SET_CAGE_NAME, request, Parameters().AddText("name", cageName).AddText("user_cage_id", userCageId));
 }
 
 void HttpClientManager::ChangeCagesOrder(int oldCageId, int newCageId, Request request) {
@@ -44,11 +44,11 @@ void HttpClientManager::ChangeCagesOrder(int oldCageId, int newCageId, Request r
 }
 
 void HttpClientManager::CleanCage(const std::string& userCageId, Request request) {
-    Get(Command::CLEAN_CAGE, request, Parameters().Add("user_cage_id", userCageId));
+    Get(Command::CLEAN_CAGE, request, Parameters().AddText("user_cage_id", userCageId));
 }
 
 void HttpClientManager::SetOpenChest(const std::string& userCageId, Request request) {
-    Get(Command::SET_OPEN_CHEST, request, Parameters().Add("user_cage_id", userCageId));
+    Get(Command::SET_OPEN_CHEST, request, Parameters().AddText("user_cage_id", userCageId));
 }
 
 void HttpClientManager::SetTheme(const std::string& itemId, Request request) {
@@ -110,7 +110,7 @@ void HttpClientManager::SetBirdName(const std::string& userBirdId, const std::st
 void HttpClientManager::ChangeParrotCage(const std::string& userParrotId, const std::string& userCageId,
                                          Request request) {
     Post(Command::CHANGE_PARROT_CAGE, request,
-         Parameters().Add("user_cage_id", userCageId).AddText("user_parrot_id", userParrotId));
+         Parameters().AddText("user_cage_id", userCageId).AddText("user_parrot_id", userParrotId));
 }
 
 void HttpClientManager::BuyItem(const std::string& itemId, const std::string& position, bool isFree,
@@ -132,7 +132,7 @@ void HttpClientManager::SellItem(const std::string& userItemId, Request request,
 
 void HttpClientManager::ChangeItemCage(const std::string& userItemId, const std::string& userCageId, Request request) {
     Post(Command::CHANGE_ITEM_CAGE, request,
-         Parameters().Add("user_cage_id", userCageId).AddText("user_item_id", userItemId));
+         Parameters().AddText("user_cage_id", userCageId).AddText("user_item_id", userItemId));
 }
 
 void HttpClientManager::ClaimPearl(const std::string& userItemId, Request request) {

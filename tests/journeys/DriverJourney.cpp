@@ -82,6 +82,25 @@ TEST_F(Driver, PlaysOnWhileAnAnswerIsHeld) {
     WaitForAviary();
 }
 
+TEST_F(Driver, TheServerRestartsOnItsPortWithWhatItStoredAndLetsAHeldAnswerGo) {
+    const backend::Id me = server.CreateReadyPlayer();
+    server.EditPlayer(me, [](backend::Player& player) { player.coins = 1234; });
+    RememberPlayer(me);
+    const int port = server.Port();
+    server.HoldAnswer("get_user_wishlist");
+    Launch();
+    WaitUntil([&] { return server.IsHolding(); });
+
+    server.RestartServer();
+    EXPECT_EQ(server.Port(), port);
+    EXPECT_EQ(server.ReadPlayer(me).coins, 1234);
+    EXPECT_FALSE(server.IsHolding());
+    server.Behave("get_user_wishlist");
+    WaitForAviary();
+    EXPECT_EQ(DataManager::User().coin, 1234);
+    EXPECT_THAT(server.Sent("get_user_wishlist"), testing::SizeIs(1));
+}
+
 TEST_F(Driver, ASecondPlayerPlaysOnTheSameServer) {
     StartAsPlayer(3);
     const backend::Id robinsId = server.CreateReadyPlayer(8);

@@ -17,7 +17,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "backend/LocalServer.h"
@@ -32,6 +31,7 @@
 #include "screens/breeding/EggStick.h"
 #include "shell/dialog/LayoutManager.h"
 #include "support/ExpectedErrors.h"
+#include "support/TempDataFolder.h"
 #include "support/game/ChildProcess.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Holdings.h"
@@ -139,14 +139,6 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
 
 // The parent: starts the child, kills it, and compares each start with what the server held before it.
 
-pid_t Spawn(const std::filesystem::path& folder, unsigned seed, int lastFrame, int itsChannel) {
-    const pid_t child = SpawnThisTest(
-        itsChannel, {fmt::format("{}={}", FOLDER_VARIABLE, folder.string()), fmt::format("{}={}", SEED_VARIABLE, seed),
-                     fmt::format("{}={}", FRAMES_VARIABLE, lastFrame)});
-    if (child == 0) throw std::runtime_error("Cannot start the game");
-    return child;
-}
-
 /// The next line from the child, if one comes before `until`.
 std::optional<Json> Receive(int channel, std::string& pending, Clock::time_point until) {
     for (;;) {
@@ -221,7 +213,9 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
         fmt::print("Start {} ends in frame {}\n", life + 1, lastFrame);
         int ends[2];
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
-        const pid_t child = Spawn(folder, seed * 100 + static_cast<unsigned>(life), lastFrame, ends[1]);
+        ChildProcess child(ends[1], {fmt::format("{}={}", FOLDER_VARIABLE, folder.string()),
+                                     fmt::format("{}={}", SEED_VARIABLE, seed * 100 + static_cast<unsigned>(life)),
+                                     fmt::format("{}={}", FRAMES_VARIABLE, lastFrame)});
         close(ends[1]);
 
         const auto end = Clock::now() + LONGEST_LIFE_SECONDS;
@@ -239,8 +233,7 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
         }
         // A child that is not the last has ended itself by now, unless it has hung.
         EXPECT_TRUE(isLast || Clock::now() < end) << "the game neither died in its frame nor reported";
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        child.Kill();
         close(ends[0]);
         if (isLast) {
             EXPECT_TRUE(hasStarted) << "the last start did not reach the aviary";
@@ -251,6 +244,28 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KilledGame, testing::Values(1u, 2u, 3u));
+
+constexpr const char* CHILD_FOLDER_VARIABLE = "NESTVALE_KILLED_CHILD";
+
+TEST(KilledChild, LeavesNoDataFolderBehind) {
+    if (std::getenv(CHILD_FOLDER_VARIABLE)) {
+        const TempDataFolder folder;
+        SendLine(STDIN_FILENO, {{"folder", folder.GetPath().string()}});
+        raise(SIGKILL);
+    }
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    ChildProcess child(ends[1], {fmt::format("{}=1", CHILD_FOLDER_VARIABLE)});
+    close(ends[1]);
+    std::string pending;
+    const std::optional<Json> line = Receive(ends[0], pending, Clock::now() + LONGEST_LIFE_SECONDS);
+    close(ends[0]);
+    child.Kill();
+    ASSERT_TRUE(line) << "the child said nothing";
+    const std::filesystem::path folder = line->at("folder").get<std::string>();
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path())) << "the child's temp folder";
+}
 
 // Kills between the lab's charge and Finish: the next start must lay the egg that the wheel gave, or return what was
 // paid when it cannot.
@@ -369,14 +384,13 @@ backend::Id PrepareSpinPlayer(const std::filesystem::path& folder) {
 Json LiveOnce(const std::filesystem::path& folder, const SpinKill& kill, backend::Id player, bool isFirst) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("No channel to the game");
-    const pid_t child = SpawnThisTest(ends[1], {fmt::format("{}={}", SPIN_FOLDER_VARIABLE, folder.string()),
-                                                fmt::format("{}={}", SPIN_LIFE_VARIABLE, isFirst ? 1 : 2),
-                                                fmt::format("{}={}", SPIN_PLAYER_VARIABLE, player)});
+    ChildProcess child(ends[1], {fmt::format("{}={}", SPIN_FOLDER_VARIABLE, folder.string()),
+                                 fmt::format("{}={}", SPIN_LIFE_VARIABLE, isFirst ? 1 : 2),
+                                 fmt::format("{}={}", SPIN_PLAYER_VARIABLE, player)});
     close(ends[1]);
     std::string pending;
     const std::optional<Json> line = Receive(ends[0], pending, Clock::now() + LONGEST_LIFE_SECONDS);
-    ::kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    child.Kill();
     close(ends[0]);
     if (!line) throw std::runtime_error(fmt::format("The game said nothing in {}", kill.name));
     return *line;
