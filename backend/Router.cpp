@@ -46,7 +46,10 @@ std::string ValueOf(const Exchange& exchange, const std::string& key) {
 Json Apply(const Command& command, const Call& call) {
     Json answer = command.handler(call);
     if (command.Has(STATUS)) answer.emplace("status", "ok");
-    if (command.Has(SAVES)) call.world.Save();
+    if (command.Has(SAVES)) {
+        call.world.RequireReadableBalances();
+        call.world.Save();
+    }
     return answer;
 }
 
@@ -113,6 +116,8 @@ void Router::AnswerCommand(Exchange& exchange) {
             if (command->Has(EVENTS)) answer["events"] = BalancesView(call.Caller());
         });
         Reply(exchange, OK, answer);
+    } catch (const OutOfRange& refusal) {
+        ReplyError(exchange, REFUSED, refusal.what());
     } catch (const Refusal& refusal) {
         if (command->Has(STATUS)) return Reply(exchange, OK, {{"status", refusal.what()}});
         ReplyError(exchange, REFUSED, refusal.what());

@@ -12,6 +12,7 @@
 #include "shell/effects/CoinPrefab.h"
 #include "shell/texts/StringsConstants.h"
 #include "util/Global.h"
+#include "util/Util.h"
 
 namespace nestvale {
 namespace {
@@ -41,16 +42,17 @@ void ActionManager::DoAction(Actions action, const ActionObject& actionObject, b
     const ActionEffect effect = ActionEffect::Of(action, actionObject);
     UserData& user = DataManager::User();
 
-    if (effect.pending & ActionEffect::COINS) sendingMoney += effect.coins;
-    if (effect.pending & ActionEffect::FEATHERS) sendingFeather += effect.feathers;
-    if (effect.pending & ActionEffect::EXP) sendingExp += effect.exp;
+    using Util::AddClamped;
+    if (effect.pending & ActionEffect::COINS) sendingMoney = AddClamped(sendingMoney, effect.coins);
+    if (effect.pending & ActionEffect::FEATHERS) sendingFeather = AddClamped(sendingFeather, effect.feathers);
+    if (effect.pending & ActionEffect::EXP) sendingExp = AddClamped(sendingExp, effect.exp);
     if (action == ACTION_CHEST && Global::currentViewMode == Global::viewModeUser) user.isChestEmpty = true;
     CountForGoals(effect);
     if (effect.startsSync) GameScene::instance->callSyncCage();
 
-    user.coin += effect.coins;
-    user.feather += effect.feathers;
-    user.experience += effect.exp;
+    user.coin = AddClamped(user.coin, effect.coins);
+    user.feather = AddClamped(user.feather, effect.feathers);
+    user.experience = AddClamped<std::int64_t>(user.experience, effect.exp);
     LevelUpIfDue();
 
     if (const auto* object = std::get_if<Ref<GameObject>>(&actionObject); showPopupMessage && object && *object) {

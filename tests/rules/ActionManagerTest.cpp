@@ -213,6 +213,21 @@ TEST_F(Economy, GainsFlyUpOneAfterAnother) {
     EXPECT_EQ(Actions().tweenDelay, 0);
 }
 
+TEST_F(Economy, BalancesAndCountersStopAtTheirLimits) {
+    StartAsPlayer(LEVEL);
+    using Int = std::numeric_limits<int>;
+    constexpr std::int64_t MOST_EXPERIENCE = std::numeric_limits<std::int64_t>::max();
+    User().coin = Int::max(), User().feather = Int::min(), User().experience = MOST_EXPERIENCE;
+    Actions().sendingMoney = Int::max(), Actions().sendingFeather = Int::min(), Actions().sendingExp = Int::max();
+
+    ASSERT_GT(DataManager::Config().happyMoney, 0);
+    Actions().DoAction(ACTION_LOVE, Bird(0)->getGameObject());
+    Actions().DoAction(ACTION_SELL_BIRD, SellingFor<BirdData>(50, 0));
+    Actions().DoAction(ACTION_INSTANT_GROW, 3);
+    EXPECT_EQ(Balances(), (Amounts{Int::max(), Int::min(), MOST_EXPERIENCE}));
+    EXPECT_EQ(Pending(), (Amounts{Int::max(), Int::min(), Int::max()}));
+}
+
 TEST_F(Economy, AnActionGainsOneLevelAtMostAndNoneBeyondTheTable) {
     ServeGoals({Goal(1, GoalData::TYPE_PASS_LEVEL, 0, {{"value", 2}, {"min_level", 2}})});
     Configure({{"leveling", {0, 30, 100, 220}}});

@@ -17,6 +17,7 @@
 #include "server/HttpClientManager.h"
 #include "shell/ReportFailure.h"
 #include "util/Global.h"
+#include "util/Util.h"
 
 namespace nestvale {
 namespace {
@@ -35,11 +36,11 @@ Amounts Combine(Amounts left, const Amounts& right, auto operation) {
 }
 
 Amounts operator+(const Amounts& left, const Amounts& right) {
-    return Combine(left, right, std::plus());
+    return Combine(left, right, Util::AddClamped<int>);
 }
 
 Amounts operator-(const Amounts& left, const Amounts& right) {
-    return Combine(left, right, std::minus());
+    return Combine(left, right, Util::SubtractClamped<int>);
 }
 
 Amounts GetPending() {
