@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "rules/ActionEffect.h"
 #include "rules/GoalManager.h"
+#include "server/Outbox.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/effects/CoinPrefab.h"
@@ -37,13 +38,33 @@ void ShowGainToasts(const ActionEffect& effect) {
 
 }  // namespace
 
+OutboxAmounts ActionManager::Pending() const {
+    return Outbox::Get().Pending(DataManager::User().id);
+}
+
+void ActionManager::AddPending(PendingCounter counter, int amount) const {
+    Outbox::Get().AddPending(DataManager::User().id, counter, amount);
+}
+
 void ActionManager::DoAction(Actions action, const ActionObject& actionObject, bool showPopupMessage) {
+    Apply(action, actionObject, showPopupMessage, false);
+}
+
+void ActionManager::ShowPendingAction(Actions action, const ActionObject& actionObject, bool showPopupMessage) {
+    Apply(action, actionObject, showPopupMessage, true);
+}
+
+void ActionManager::Apply(Actions action, const ActionObject& actionObject, bool showPopupMessage, bool isPending) {
     const ActionEffect effect = ActionEffect::Of(action, actionObject);
     UserData& user = DataManager::User();
 
-    if (effect.pending & ActionEffect::COINS) sendingMoney += effect.coins;
-    if (effect.pending & ActionEffect::FEATHERS) sendingFeather += effect.feathers;
-    if (effect.pending & ActionEffect::EXP) sendingExp += effect.exp;
+    if (!isPending) {
+        OutboxAmounts amounts{};
+        if (effect.pending & ActionEffect::COINS) amounts[MONEY_AMOUNT] = effect.coins;
+        if (effect.pending & ActionEffect::FEATHERS) amounts[FEATHER_AMOUNT] = effect.feathers;
+        if (effect.pending & ActionEffect::EXP) amounts[EXP_AMOUNT] = effect.exp;
+        Outbox::Get().AddPending(user.id, amounts);
+    }
     if (action == ACTION_CHEST && Global::currentViewMode == Global::viewModeUser) user.isChestEmpty = true;
     CountForGoals(effect);
     if (effect.startsSync) GameScene::instance->callSyncCage();

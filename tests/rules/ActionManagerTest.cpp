@@ -46,7 +46,9 @@ protected:
 
     static ActionManager& Actions() { return *ActionManager::instanse; }
     static Amounts Balances() { return {User().coin, User().feather, User().experience}; }
-    static Amounts Pending() { return {Actions().sendingMoney, Actions().sendingFeather, Actions().sendingExp}; }
+    static Amounts Pending() {
+        return {Actions().Pending(MONEY_AMOUNT), Actions().Pending(FEATHER_AMOUNT), Actions().Pending(EXP_AMOUNT)};
+    }
 
     Amounts ServerBalances() {
         const backend::Player player = ServerPlayer();
