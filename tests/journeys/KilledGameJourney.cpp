@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/Application.h"
 #include "backend/LocalServer.h"
 #include "creature/BirdController.h"
 #include "data/BirdData.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/Widgets.h"
 #include "screens/breeding/BreedLabItem.h"
 #include "screens/breeding/EggStick.h"
+#include "server/Outbox.h"
 #include "shell/dialog/LayoutManager.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ChildProcess.h"
@@ -263,7 +265,15 @@ constexpr int SPIN_FEATHERS = 500;
 constexpr backend::Id SPIN_GIFT_BOX = 419;
 const std::string LAB = LayoutManager::BREED_LAB_DIALOG;
 
-enum class Moment { Charged, Turning, Result };
+enum class Moment {
+    /// At the end of the frame in which Start was tapped, whether or not the charge's sync has reached the server.
+    StartFrame,
+    /// Once the server has applied the charge, before its answer is back.
+    ChargeApplied,
+    Charged,
+    Turning,
+    Result
+};
 
 struct SpinKill {
     const char* name;
@@ -274,9 +284,14 @@ struct SpinKill {
 };
 
 const SpinKill SPIN_KILLS[] = {
-    {"ChargedOnly", Moment::Charged, true},      {"TurningToParents", Moment::Turning, false},
-    {"TurningToColours", Moment::Turning, true}, {"OnParents", Moment::Result, false},
-    {"OnColours", Moment::Result, true},         {"OnColoursWithTheFatherSold", Moment::Result, true, true},
+    {"InTheFrameOfStart", Moment::StartFrame, true},
+    {"ChargeAppliedButNotAnswered", Moment::ChargeApplied, true},
+    {"ChargedOnly", Moment::Charged, true},
+    {"TurningToParents", Moment::Turning, false},
+    {"TurningToColours", Moment::Turning, true},
+    {"OnParents", Moment::Result, false},
+    {"OnColours", Moment::Result, true},
+    {"OnColoursWithTheFatherSold", Moment::Result, true, true},
 };
 
 void PrintTo(const SpinKill& kill, std::ostream* out) {
@@ -307,6 +322,28 @@ void FixTheOdds(bool isColoured) {
     game.Tap("Breed Button");
     game.Tap({LabRow("Kiwi"), "Picture"});
     game.Tap({LabRow("Skye"), "Picture"});
+    // These die in the middle of a step, and tell the parent first, since it ends the child on its first line.
+    const auto tellAndDie = [channel] {
+        SendLine(channel, {{"egg_type", 0}, {"failed", testing::Test::HasFailure()}});
+        raise(SIGKILL);
+    };
+    if (kill.moment == Moment::StartFrame) {
+        game.Window().beforeFrame = [last = std::move(game.Window().beforeFrame), me = DataManager::User().id,
+                                     tellAndDie] {
+            if (Outbox::Get().Note(me, "breeding")) tellAndDie();
+            last();
+        };
+        game.Window().Tap(game.Reach("Start"));
+        game.Wait(5);
+        throw std::runtime_error("Start kept no breeding");
+    }
+    if (kill.moment == Moment::ChargeApplied) {
+        game.GetApplication()->GetLocalServer()->AfterExchange([tellAndDie](backend::Exchange& exchange) {
+            if (exchange.command == "sync_cage" && exchange.params.contains("sending_money")) tellAndDie();
+        });
+        game.Tap("Start");
+        throw std::runtime_error("The charge's sync never reached the server");
+    }
     game.Tap("Start");
     if (kill.moment != Moment::Charged) game.Tap(game.IsVisible("Spin Button") ? "Spin Button" : "Hub");
     Json seen{{"egg_type", 0}};
@@ -399,7 +436,9 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
     const Json seen = LiveOnce(folder, kill, me, true);
     ASSERT_FALSE(seen.value("failed", true)) << seen.value("why", "the game failed before the kill");
     backend::Player charged = OpenServer(folder).ReadPlayer(me);
-    EXPECT_LT(charged.coins, before.coins) << "the start took no coins";
+    if (kill.moment != Moment::StartFrame) {
+        EXPECT_LT(charged.coins, before.coins) << "the start took no coins";
+    }
     const auto father = std::ranges::find(charged.birds, std::string("Skye"), &backend::Bird::name);
     ASSERT_NE(father, charged.birds.end());
     if (kill.isFatherGone) {
@@ -414,7 +453,7 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
     const Holdings holdings = shown.at("holdings").get<Holdings>();
     ExpectSameHoldings(HeldHoldings(after, holdings.cage, shown.at("now").get<backend::Moment>()), holdings);
 
-    const bool isEggDue = kill.moment != Moment::Charged && !kill.isFatherGone;
+    const bool isEggDue = kill.moment >= Moment::Turning && !kill.isFatherGone;
     if (!isEggDue) {
         EXPECT_EQ(after.coins, before.coins) << "the price was not returned";
         EXPECT_EQ(after.feathers, before.feathers) << "the spins were not returned";
