@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "item/FeederItem.h"
 #include "rules/ActionManager.h"
+#include "server/Outbox.h"
 #include "rules/GoalManager.h"
 #include "rules/InventoryManager.h"
 #include "rules/SpecialOfferManager.h"
@@ -46,8 +47,12 @@ protected:
 
     static ActionManager& Actions() { return *ActionManager::instanse; }
     static Amounts Balances() { return {User().coin, User().feather, User().experience}; }
+    /// What the server has yet to learn: what is pending, and what unanswered syncs carry.
     static Amounts Pending() {
-        return {Actions().Pending(MONEY_AMOUNT), Actions().Pending(FEATHER_AMOUNT), Actions().Pending(EXP_AMOUNT)};
+        const OutboxAmounts pending = Actions().Pending();
+        const OutboxAmounts unanswered = Outbox::Get().Unanswered(User().id);
+        return {pending[MONEY_AMOUNT] + unanswered[MONEY_AMOUNT], pending[FEATHER_AMOUNT] + unanswered[FEATHER_AMOUNT],
+                pending[EXP_AMOUNT] + unanswered[EXP_AMOUNT]};
     }
 
     Amounts ServerBalances() {
