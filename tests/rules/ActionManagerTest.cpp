@@ -5,10 +5,10 @@
 #include "engine/ui/Label.h"
 #include "item/FeederItem.h"
 #include "rules/ActionManager.h"
-#include "server/Outbox.h"
 #include "rules/GoalManager.h"
 #include "rules/InventoryManager.h"
 #include "rules/SpecialOfferManager.h"
+#include "server/Outbox.h"
 #include "shell/dialog/LayoutManager.h"
 #include "shell/effects/CoinPrefab.h"
 
