@@ -11,6 +11,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Files.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "server/Command.h"
 
@@ -261,7 +262,7 @@ void Outbox::Read() {
     if (absent) return;
     try {
         if (size > LARGEST_FILE) throw std::runtime_error("it is too large");
-        const Json json = Json::parse(Files::Read(file));
+        const Json json = JsonText::Parse<Json>(Files::Read(file));  // bounded: a note is copied, which recurses
         if (!json.is_object() || json.value("format", Json()) != FORMAT) throw std::runtime_error("unknown format");
 
         std::map<std::string, PlayerState> readPlayers;
