@@ -130,6 +130,9 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
         for (;;) {
             StartUp(game, lastFrame);
             SendLine(channel, Shown(game));
+            // The parent reads the server meanwhile: the start may have sent what the last life left unanswered.
+            char go = 0;
+            if (read(channel, &go, 1) != 1) throw std::runtime_error("the parent is gone");
             while (game.IsRunning() && !testing::Test::HasFailure()) TouchAtRandom(game, random);
             if (testing::Test::HasFailure()) throw std::runtime_error("the game failed, as it has printed");
         }
@@ -139,7 +142,7 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
     for (;;) pause();  // until the end comes
 }
 
-// The parent: starts the child, kills it, and compares each start with what the server held before it.
+// The parent: starts the child, kills it, and compares each start with what the server holds once it is in the aviary.
 
 pid_t Spawn(const std::filesystem::path& folder, unsigned seed, int lastFrame, int itsChannel) {
     const pid_t child = SpawnThisTest(
@@ -215,7 +218,6 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
 
     for (int life = 0; life <= KILLS && !HasFatalFailure(); ++life) {
         SCOPED_TRACE(fmt::format("start {}", life + 1));
-        const Held held = ReadServer(folder);
         const bool isLast = life == KILLS;
         const int longest = std::min(LONGEST_LIFE, LIFE_STEP << std::min(life, 5));
         const int lastFrame = isLast ? 0 : std::uniform_int_distribution(SHORTEST_LIFE, longest)(random);
@@ -234,7 +236,8 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
                 EXPECT_FALSE(shown->value("failed", false)) << shown->value("why", "");
             } else {
                 fmt::print("  it reached the aviary in frame {}\n", shown->value("frame", 0));
-                ExpectShows(held, *shown);
+                ExpectShows(ReadServer(folder), *shown);
+                if (write(ends[0], "g", 1) != 1) ADD_FAILURE() << "the game is gone";
             }
             hasStarted = true;
             if (isLast || shown->value("failed", false)) break;
