@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "rules/ActionEffect.h"
 #include "rules/GoalManager.h"
+#include "server/Outbox.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/effects/CoinPrefab.h"
@@ -38,14 +39,33 @@ void ShowGainToasts(const ActionEffect& effect) {
 
 }  // namespace
 
+OutboxAmounts ActionManager::Pending() const {
+    return Outbox::Get().Pending(DataManager::User().id);
+}
+
+void ActionManager::AddPending(PendingCounter counter, int amount) const {
+    Outbox::Get().AddPending(DataManager::User().id, counter, amount);
+}
+
 void ActionManager::DoAction(Actions action, const ActionObject& actionObject, bool showPopupMessage) {
+    Apply(action, actionObject, showPopupMessage, false);
+}
+
+void ActionManager::ShowPendingAction(Actions action, const ActionObject& actionObject, bool showPopupMessage) {
+    Apply(action, actionObject, showPopupMessage, true);
+}
+
+void ActionManager::Apply(Actions action, const ActionObject& actionObject, bool showPopupMessage, bool isPending) {
     const ActionEffect effect = ActionEffect::Of(action, actionObject);
     UserData& user = DataManager::User();
 
-    using Util::AddClamped;
-    if (effect.pending & ActionEffect::COINS) sendingMoney = AddClamped(sendingMoney, effect.coins);
-    if (effect.pending & ActionEffect::FEATHERS) sendingFeather = AddClamped(sendingFeather, effect.feathers);
-    if (effect.pending & ActionEffect::EXP) sendingExp = AddClamped(sendingExp, effect.exp);
+    if (!isPending) {
+        OutboxAmounts amounts{};
+        if (effect.pending & ActionEffect::COINS) amounts[MONEY_AMOUNT] = effect.coins;
+        if (effect.pending & ActionEffect::FEATHERS) amounts[FEATHER_AMOUNT] = effect.feathers;
+        if (effect.pending & ActionEffect::EXP) amounts[EXP_AMOUNT] = effect.exp;
+        Outbox::Get().AddPending(user.id, amounts);
+    }
     if (action == ACTION_CHEST && Global::currentViewMode == Global::viewModeUser) user.isChestEmpty = true;
     CountForGoals(effect);
     if (effect.startsSync) GameScene::instance->callSyncCage();

@@ -4,8 +4,11 @@
 
 #include "data/BirdData.h"
 #include "server/Command.h"
+#include "server/ComposeRequest.h"
 #include "server/HttpClientManager.h"
+#include "server/Outbox.h"
 #include "server/Parameters.h"
+#include "server/RequestRunnable.h"
 #include "util/services/Services.h"
 
 namespace nestvale {
@@ -59,8 +62,10 @@ void HttpClientManager::SetItmesPosition(const std::string& itemsJsonStr, Reques
     Post(Command::SET_ITEMS_POSITION, request, Parameters().AddText("json", itemsJsonStr));
 }
 
-void HttpClientManager::SyncCage(const CageSyncAmounts& amounts, const Json& items, const Json& birds,
-                                 const Json& expiredGifts, Request request) {
+namespace {
+
+Parameters DescribeSync(const CageSyncAmounts& amounts, const Json& items, const Json& birds,
+                        const Json& expiredGifts) {
     Parameters parameters;
     const auto addAmount = [&](std::string_view key, std::int64_t amount) {
         parameters.AddIf(amount != 0, key, amount);
@@ -75,8 +80,28 @@ void HttpClientManager::SyncCage(const CageSyncAmounts& amounts, const Json& ite
     addAmount("instantGrow", amounts.instantGrowFeather);
     addAmount("breedSpeedUp", amounts.breedSpeedUpFeather);
     addAmount("eggHatch", amounts.eggHatchFeather);
-    Post(Command::SYNC_CAGE, request, parameters);
+    return parameters;
+}
+
+}  // namespace
+
+void HttpClientManager::SyncCage(const CageSyncAmounts& amounts, const Json& items, const Json& birds,
+                                 const Json& expiredGifts, Request request) {
+    Post(Command::SYNC_CAGE, request, DescribeSync(amounts, items, birds, expiredGifts));
     Services::GetAviary()->ResetInstantGrowCount();
+}
+
+void HttpClientManager::SyncPendingOf(const std::string& player, Request request) {
+    request->carries = Outbox::Get().TakePending(player);
+    const auto [grow, speedUp, hatch, spins, money, exp, feathers] = request->carries;
+    request->command = Command::SYNC_CAGE;
+    request->requestMethod = "POST";
+    const Parameters parameters =
+        DescribeSync({grow, speedUp, hatch, spins, money, exp, feathers}, Json(), Json(), Json());
+    ComposeRequest(*request, {.userId = player}, parameters.text);
+    JournalRequest(*request, player);
+    request->isReplay = true;  // its "events" are not those of the player who starts, perhaps
+    requestRunnable->AddRequest(request);
 }
 
 void HttpClientManager::Sync(const std::string& requestJsonStr, Request request) {

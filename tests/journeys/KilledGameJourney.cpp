@@ -19,6 +19,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/Application.h"
 #include "backend/LocalServer.h"
 #include "creature/BirdController.h"
 #include "data/BirdData.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Widgets.h"
 #include "screens/breeding/BreedLabItem.h"
 #include "screens/breeding/EggStick.h"
+#include "server/Outbox.h"
 #include "shell/dialog/LayoutManager.h"
 #include "support/ExpectedErrors.h"
 #include "support/TempDataFolder.h"
@@ -128,6 +130,9 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
         for (;;) {
             StartUp(game, lastFrame);
             SendLine(channel, Shown(game));
+            // The parent reads the server meanwhile: the start may have sent what the last life left unanswered.
+            char go = 0;
+            if (read(channel, &go, 1) != 1) throw std::runtime_error("the parent is gone");
             while (game.IsRunning() && !testing::Test::HasFailure()) TouchAtRandom(game, random);
             if (testing::Test::HasFailure()) throw std::runtime_error("the game failed, as it has printed");
         }
@@ -137,7 +142,7 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
     for (;;) pause();  // until the end comes
 }
 
-// The parent: starts the child, kills it, and compares each start with what the server held before it.
+// The parent: starts the child, kills it, and compares each start with what the server holds once it is in the aviary.
 
 /// The next line from the child, if one comes before `until`.
 std::optional<Json> Receive(int channel, std::string& pending, Clock::time_point until) {
@@ -205,7 +210,6 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
 
     for (int life = 0; life <= KILLS && !HasFatalFailure(); ++life) {
         SCOPED_TRACE(fmt::format("start {}", life + 1));
-        const Held held = ReadServer(folder);
         const bool isLast = life == KILLS;
         const int longest = std::min(LONGEST_LIFE, LIFE_STEP << std::min(life, 5));
         const int lastFrame = isLast ? 0 : std::uniform_int_distribution(SHORTEST_LIFE, longest)(random);
@@ -226,7 +230,8 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
                 EXPECT_FALSE(shown->value("failed", false)) << shown->value("why", "");
             } else {
                 fmt::print("  it reached the aviary in frame {}\n", shown->value("frame", 0));
-                ExpectShows(held, *shown);
+                ExpectShows(ReadServer(folder), *shown);
+                if (write(ends[0], "g", 1) != 1) ADD_FAILURE() << "the game is gone";
             }
             hasStarted = true;
             if (isLast || shown->value("failed", false)) break;
@@ -278,7 +283,15 @@ constexpr int SPIN_FEATHERS = 500;
 constexpr backend::Id SPIN_GIFT_BOX = 419;
 const std::string LAB = LayoutManager::BREED_LAB_DIALOG;
 
-enum class Moment { Charged, Turning, Result };
+enum class Moment {
+    /// At the end of the frame in which Start was tapped, whether or not the charge's sync has reached the server.
+    StartFrame,
+    /// Once the server has applied the charge, before its answer is back.
+    ChargeApplied,
+    Charged,
+    Turning,
+    Result
+};
 
 struct SpinKill {
     const char* name;
@@ -289,9 +302,14 @@ struct SpinKill {
 };
 
 const SpinKill SPIN_KILLS[] = {
-    {"ChargedOnly", Moment::Charged, true},      {"TurningToParents", Moment::Turning, false},
-    {"TurningToColours", Moment::Turning, true}, {"OnParents", Moment::Result, false},
-    {"OnColours", Moment::Result, true},         {"OnColoursWithTheFatherSold", Moment::Result, true, true},
+    {"InTheFrameOfStart", Moment::StartFrame, true},
+    {"ChargeAppliedButNotAnswered", Moment::ChargeApplied, true},
+    {"ChargedOnly", Moment::Charged, true},
+    {"TurningToParents", Moment::Turning, false},
+    {"TurningToColours", Moment::Turning, true},
+    {"OnParents", Moment::Result, false},
+    {"OnColours", Moment::Result, true},
+    {"OnColoursWithTheFatherSold", Moment::Result, true, true},
 };
 
 void PrintTo(const SpinKill& kill, std::ostream* out) {
@@ -322,6 +340,28 @@ void FixTheOdds(bool isColoured) {
     game.Tap("Breed Button");
     game.Tap({LabRow("Kiwi"), "Picture"});
     game.Tap({LabRow("Skye"), "Picture"});
+    // These die in the middle of a step, and tell the parent first, since it ends the child on its first line.
+    const auto tellAndDie = [channel] {
+        SendLine(channel, {{"egg_type", 0}, {"failed", testing::Test::HasFailure()}});
+        raise(SIGKILL);
+    };
+    if (kill.moment == Moment::StartFrame) {
+        game.Window().beforeFrame = [last = std::move(game.Window().beforeFrame), me = DataManager::User().id,
+                                     tellAndDie] {
+            if (Outbox::Get().Note(me, "breeding")) tellAndDie();
+            last();
+        };
+        game.Window().Tap(game.Reach("Start"));
+        game.Wait(5);
+        throw std::runtime_error("Start kept no breeding");
+    }
+    if (kill.moment == Moment::ChargeApplied) {
+        game.GetApplication()->GetLocalServer()->AfterExchange([tellAndDie](backend::Exchange& exchange) {
+            if (exchange.command == "sync_cage" && exchange.params.contains("sending_money")) tellAndDie();
+        });
+        game.Tap("Start");
+        throw std::runtime_error("The charge's sync never reached the server");
+    }
     game.Tap("Start");
     if (kill.moment != Moment::Charged) game.Tap(game.IsVisible("Spin Button") ? "Spin Button" : "Hub");
     Json seen{{"egg_type", 0}};
@@ -413,7 +453,9 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
     const Json seen = LiveOnce(folder, kill, me, true);
     ASSERT_FALSE(seen.value("failed", true)) << seen.value("why", "the game failed before the kill");
     backend::Player charged = OpenServer(folder).ReadPlayer(me);
-    EXPECT_LT(charged.coins, before.coins) << "the start took no coins";
+    if (kill.moment != Moment::StartFrame) {
+        EXPECT_LT(charged.coins, before.coins) << "the start took no coins";
+    }
     const auto father = std::ranges::find(charged.birds, std::string("Skye"), &backend::Bird::name);
     ASSERT_NE(father, charged.birds.end());
     if (kill.isFatherGone) {
@@ -428,7 +470,7 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
     const Holdings holdings = shown.at("holdings").get<Holdings>();
     ExpectSameHoldings(HeldHoldings(after, holdings.cage, shown.at("now").get<backend::Moment>()), holdings);
 
-    const bool isEggDue = kill.moment != Moment::Charged && !kill.isFatherGone;
+    const bool isEggDue = kill.moment >= Moment::Turning && !kill.isFatherGone;
     if (!isEggDue) {
         EXPECT_EQ(after.coins, before.coins) << "the price was not returned";
         EXPECT_EQ(after.feathers, before.feathers) << "the spins were not returned";

@@ -8,6 +8,7 @@
 #include "rules/GoalManager.h"
 #include "rules/InventoryManager.h"
 #include "rules/SpecialOfferManager.h"
+#include "server/Outbox.h"
 #include "shell/dialog/LayoutManager.h"
 #include "shell/effects/CoinPrefab.h"
 
@@ -46,7 +47,13 @@ protected:
 
     static ActionManager& Actions() { return *ActionManager::instanse; }
     static Amounts Balances() { return {User().coin, User().feather, User().experience}; }
-    static Amounts Pending() { return {Actions().sendingMoney, Actions().sendingFeather, Actions().sendingExp}; }
+    /// What the server has yet to learn: what is pending, and what unanswered syncs carry.
+    static Amounts Pending() {
+        const OutboxAmounts pending = Actions().Pending();
+        const OutboxAmounts unanswered = Outbox::Get().Unanswered(User().id);
+        return {pending[MONEY_AMOUNT] + unanswered[MONEY_AMOUNT], pending[FEATHER_AMOUNT] + unanswered[FEATHER_AMOUNT],
+                pending[EXP_AMOUNT] + unanswered[EXP_AMOUNT]};
+    }
 
     Amounts ServerBalances() {
         const backend::Player player = ServerPlayer();

@@ -60,6 +60,8 @@ public:
     /// Minimises, lets that much time pass, and restores.
     void MinimizeFor(Seconds away);
     bool IsRunning() const { return window && !window->host.HasQuit(); }
+    /// The running game; null before Launch.
+    Application* GetApplication() const { return application.get(); }
     /// For single presses, moves, keys and the wheel.
     HostDriver& Window();
 
