@@ -59,6 +59,7 @@ void ActionManager::Apply(Actions action, const ActionObject& actionObject, bool
     const ActionEffect effect = ActionEffect::Of(action, actionObject);
     UserData& user = DataManager::User();
 
+    using Util::AddClamped;
     if (!isPending) {
         OutboxAmounts amounts{};
         if (effect.pending & ActionEffect::COINS) amounts[MONEY_AMOUNT] = effect.coins;

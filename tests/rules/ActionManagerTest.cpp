@@ -225,7 +225,9 @@ TEST_F(Economy, BalancesAndCountersStopAtTheirLimits) {
     using Int = std::numeric_limits<int>;
     constexpr std::int64_t MOST_EXPERIENCE = std::numeric_limits<std::int64_t>::max();
     User().coin = Int::max(), User().feather = Int::min(), User().experience = MOST_EXPERIENCE;
-    Actions().sendingMoney = Int::max(), Actions().sendingFeather = Int::min(), Actions().sendingExp = Int::max();
+    Actions().AddPending(MONEY_AMOUNT, Int::max());
+    Actions().AddPending(FEATHER_AMOUNT, Int::min());
+    Actions().AddPending(EXP_AMOUNT, Int::max());
 
     ASSERT_GT(DataManager::Config().happyMoney, 0);
     Actions().DoAction(ACTION_LOVE, Bird(0)->getGameObject());

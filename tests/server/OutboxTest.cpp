@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <limits>
@@ -125,7 +126,11 @@ TEST_F(OutboxTest, AJournaledRequestIsOnDiskBeforeItLeavesAndItsAnswerSettlesIt)
     Outbox::Get().AddPending(Client().UserId, Amounts(7, 0));
     bool wasOnDisk = false;
     server.On("t=claim_pearl", [&](const ScriptedServer::Asked&) {
-        wasOnDisk = OnDisk().at("journal").size() == 1 && OnDisk().at("players").contains(Client().UserId);
+        // The sale may be journaled too by now: it is sent beside the claim.
+        const Json onDisk = OnDisk();
+        wasOnDisk = std::ranges::any_of(onDisk.at("journal"),
+                                        [](const Json& entry) { return entry.at("command") == "claim_pearl"; }) &&
+                    onDisk.at("players").contains(Client().UserId);
         return ScriptedServer::Reply{R"({"events":{"money":500,"feather":20,"experience":0}})"};
     });
     server.Answer("t=sell_item", {.body = R"({"error":"not_enough_coins"})", .status = 202});
