@@ -278,6 +278,8 @@ TEST(KilledChild, LeavesNoDataFolderBehind) {
 constexpr const char* SPIN_FOLDER_VARIABLE = "NESTVALE_KILLED_SPIN";
 constexpr const char* SPIN_LIFE_VARIABLE = "NESTVALE_KILLED_SPIN_LIFE";
 constexpr const char* SPIN_PLAYER_VARIABLE = "NESTVALE_KILLED_SPIN_PLAYER";
+/// Set for a life in which the device stores that player first, as when another account comes to it.
+constexpr const char* SPIN_SWITCH_VARIABLE = "NESTVALE_KILLED_SPIN_SWITCH";
 constexpr int SPIN_LEVEL = 5;  // above the beginner's lucky spins
 constexpr int SPIN_FEATHERS = 500;
 constexpr backend::Id SPIN_GIFT_BOX = 419;
@@ -288,6 +290,10 @@ enum class Moment {
     StartFrame,
     /// Once the server has applied the charge, before its answer is back.
     ChargeApplied,
+    /// The charge's sync is lost on the network, every attempt before it reaches the server; at the alert that follows.
+    ChargeLost,
+    /// The server applies the charge, and every answer to it is lost; at the alert that follows.
+    ChargeAnswerLost,
     Charged,
     Turning,
     Result
@@ -299,6 +305,10 @@ struct SpinKill {
     bool isColoured;
     /// Sold, on the server, before the next start.
     bool isFatherGone = false;
+    /// The player taps Quit on the alert instead of being killed there.
+    bool isQuit = false;
+    /// Another account starts on the device before this player comes back.
+    bool isAnotherPlayerBetween = false;
 };
 
 const SpinKill SPIN_KILLS[] = {
@@ -310,6 +320,11 @@ const SpinKill SPIN_KILLS[] = {
     {"OnParents", Moment::Result, false},
     {"OnColours", Moment::Result, true},
     {"OnColoursWithTheFatherSold", Moment::Result, true, true},
+    {"ChargeLostThenKilledAtTheAlert", Moment::ChargeLost, true},
+    {"ChargeLostThenQuitFromTheAlert", Moment::ChargeLost, true, false, true},
+    {"ChargeAnswerLostThenQuitFromTheAlert", Moment::ChargeAnswerLost, true, false, true},
+    {"InTheFrameOfStartThenAnotherPlayer", Moment::StartFrame, true, false, false, true},
+    {"TurningThenAnotherPlayer", Moment::Turning, true, false, false, true},
 };
 
 void PrintTo(const SpinKill& kill, std::ostream* out) {
@@ -362,6 +377,22 @@ void FixTheOdds(bool isColoured) {
         game.Tap("Start");
         throw std::runtime_error("The charge's sync never reached the server");
     }
+    if (kill.moment == Moment::ChargeLost || kill.moment == Moment::ChargeAnswerLost) {
+        const auto lose = [](backend::Exchange& exchange) {
+            if (exchange.command == "sync_cage" && exchange.params.contains("sending_money")) exchange.drop = true;
+        };
+        const ExpectedErrors lostRequest("Request failed"), alert("=error=");
+        backend::LocalServer& server = *game.GetApplication()->GetLocalServer();
+        kill.moment == Moment::ChargeLost ? server.BeforeExchange(lose) : server.AfterExchange(lose);
+        game.Tap("Start");
+        game.WaitUntil([&] { return game.IsOpen(LayoutManager::ALERT_DIALOG); });
+        if (kill.isQuit) {
+            game.Tap("Alert Dialog/Ok");
+            if (game.IsRunning()) throw std::runtime_error("Quit left the game running");
+            game.Close();
+        }
+        tellAndDie();
+    }
     game.Tap("Start");
     if (kill.moment != Moment::Charged) game.Tap(game.IsVisible("Spin Button") ? "Spin Button" : "Hub");
     Json seen{{"egg_type", 0}};
@@ -378,13 +409,13 @@ void FixTheOdds(bool isColoured) {
 }
 
 [[noreturn]] void PlaySpinLife(const std::filesystem::path& folder, const SpinKill& kill, backend::Id player,
-                               bool isFirst, int channel) {
+                               bool isFirst, bool isSwitchedTo, int channel) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     GameDriver game(std::make_shared<ManualClock>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
                     {});
     game.UseDataFolder(folder);
     try {
-        if (isFirst) {
+        if (isFirst || isSwitchedTo) {
             game.RememberPlayer(player);
             PreferenceManager::getInstance().SavePreferenceData();
         }
@@ -421,12 +452,15 @@ backend::Id PrepareSpinPlayer(const std::filesystem::path& folder) {
 }
 
 /// One life of the child, up to its first line.
-Json LiveOnce(const std::filesystem::path& folder, const SpinKill& kill, backend::Id player, bool isFirst) {
+/// `isSwitchedTo`: the device stores that player first.
+Json LiveOnce(const std::filesystem::path& folder, const SpinKill& kill, backend::Id player, bool isFirst,
+              bool isSwitchedTo = false) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("No channel to the game");
     ChildProcess child(ends[1], {fmt::format("{}={}", SPIN_FOLDER_VARIABLE, folder.string()),
                                  fmt::format("{}={}", SPIN_LIFE_VARIABLE, isFirst ? 1 : 2),
-                                 fmt::format("{}={}", SPIN_PLAYER_VARIABLE, player)});
+                                 fmt::format("{}={}", SPIN_PLAYER_VARIABLE, player),
+                                 fmt::format("{}={}", SPIN_SWITCH_VARIABLE, isSwitchedTo ? 1 : 0)});
     close(ends[1]);
     std::string pending;
     const std::optional<Json> line = Receive(ends[0], pending, Clock::now() + LONGEST_LIFE_SECONDS);
@@ -442,7 +476,8 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
     const SpinKill& kill = GetParam();
     if (const char* folder = std::getenv(SPIN_FOLDER_VARIABLE)) {
         PlaySpinLife(folder, kill, std::stoll(std::getenv(SPIN_PLAYER_VARIABLE)),
-                     std::string(std::getenv(SPIN_LIFE_VARIABLE)) == "1", STDIN_FILENO);
+                     std::string(std::getenv(SPIN_LIFE_VARIABLE)) == "1",
+                     std::string(std::getenv(SPIN_SWITCH_VARIABLE)) == "1", STDIN_FILENO);
     }
     std::string pattern = std::filesystem::temp_directory_path() / "nestvale-spin-XXXXXX";
     ASSERT_TRUE(mkdtemp(pattern.data()));
@@ -453,7 +488,9 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
     const Json seen = LiveOnce(folder, kill, me, true);
     ASSERT_FALSE(seen.value("failed", true)) << seen.value("why", "the game failed before the kill");
     backend::Player charged = OpenServer(folder).ReadPlayer(me);
-    if (kill.moment != Moment::StartFrame) {
+    if (kill.moment == Moment::ChargeLost) {
+        EXPECT_EQ(charged.coins, before.coins) << "the lost charge was applied";
+    } else if (kill.moment != Moment::StartFrame) {
         EXPECT_LT(charged.coins, before.coins) << "the start took no coins";
     }
     const auto father = std::ranges::find(charged.birds, std::string("Skye"), &backend::Bird::name);
@@ -464,8 +501,21 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
         });
     }
 
-    const Json shown = LiveOnce(folder, kill, me, false);
+    if (kill.isAnotherPlayerBetween) {
+        // Bob's start may send what Ann's life left unanswered, signed for her, but must leave her wheel to her.
+        const backend::Id bob = PrepareSpinPlayer(folder);
+        const backend::Player bobBefore = OpenServer(folder).ReadPlayer(bob);
+        const Json bobShown = LiveOnce(folder, kill, bob, false, true);
+        ASSERT_FALSE(bobShown.value("failed", true)) << bobShown.value("why", "Bob's start failed");
+        EXPECT_EQ(bobShown.at("player"), std::to_string(bob));
+        const backend::Player bobAfter = OpenServer(folder).ReadPlayer(bob);
+        EXPECT_EQ(bobAfter.coins, bobBefore.coins) << "Bob paid or was paid for Ann's wheel";
+        EXPECT_EQ(bobAfter.feathers, bobBefore.feathers);
+        EXPECT_THAT(bobAfter.breedLog, testing::IsEmpty());
+    }
+    const Json shown = LiveOnce(folder, kill, me, false, kill.isAnotherPlayerBetween);
     ASSERT_FALSE(shown.value("failed", true)) << shown.value("why", "the game logged a failure");
+    EXPECT_EQ(shown.at("player"), std::to_string(me));
     const backend::Player after = OpenServer(folder).ReadPlayer(me);
     const Holdings holdings = shown.at("holdings").get<Holdings>();
     ExpectSameHoldings(HeldHoldings(after, holdings.cage, shown.at("now").get<backend::Moment>()), holdings);
