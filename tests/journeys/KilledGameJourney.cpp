@@ -25,6 +25,7 @@
 #include "data/BirdData.h"
 #include "data/DataManager.h"
 #include "data/PreferenceManager.h"
+#include "engine/Files.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/ui/Widgets.h"
@@ -309,6 +310,10 @@ struct SpinKill {
     bool isQuit = false;
     /// Another account starts on the device before this player comes back.
     bool isAnotherPlayerBetween = false;
+    /// Changes the breeding's note in the outbox file before the next start, as a hand would.
+    void (*editNote)(Json& note) = nullptr;
+    /// Whether the next start must drop the edited note, with a warning.
+    bool isNoteDropped = false;
 };
 
 const SpinKill SPIN_KILLS[] = {
@@ -320,11 +325,40 @@ const SpinKill SPIN_KILLS[] = {
     {"OnParents", Moment::Result, false},
     {"OnColours", Moment::Result, true},
     {"OnColoursWithTheFatherSold", Moment::Result, true, true},
-    {"ChargeLostThenKilledAtTheAlert", Moment::ChargeLost, true},
-    {"ChargeLostThenQuitFromTheAlert", Moment::ChargeLost, true, false, true},
-    {"ChargeAnswerLostThenQuitFromTheAlert", Moment::ChargeAnswerLost, true, false, true},
-    {"InTheFrameOfStartThenAnotherPlayer", Moment::StartFrame, true, false, false, true},
-    {"TurningThenAnotherPlayer", Moment::Turning, true, false, false, true},
+    {.name = "ChargeLostThenKilledAtTheAlert", .moment = Moment::ChargeLost, .isColoured = true},
+    {.name = "ChargeLostThenQuitFromTheAlert", .moment = Moment::ChargeLost, .isColoured = true, .isQuit = true},
+    {.name = "ChargeAnswerLostThenQuitFromTheAlert",
+     .moment = Moment::ChargeAnswerLost,
+     .isColoured = true,
+     .isQuit = true},
+    {.name = "InTheFrameOfStartThenAnotherPlayer",
+     .moment = Moment::StartFrame,
+     .isColoured = true,
+     .isAnotherPlayerBetween = true},
+    {.name = "TurningThenAnotherPlayer", .moment = Moment::Turning, .isColoured = true, .isAnotherPlayerBetween = true},
+    // A note edited by hand returns no more than the wheel cost and takes nothing.
+    {.name = "ChargedWithTheNoteAtAMillion",
+     .moment = Moment::Charged,
+     .isColoured = true,
+     .editNote = [](Json& note) { note["coins"] = note["price"] = 1'000'000; }},
+    {.name = "ChargedWithTheNoteAtTheLargestInt",
+     .moment = Moment::Charged,
+     .isColoured = true,
+     .editNote = [](Json& note) { note["coins"] = note["price"] = 2147483647; },
+     .isNoteDropped = true},
+    {.name = "ChargedWithTheNoteBelowNothing",
+     .moment = Moment::Charged,
+     .isColoured = true,
+     .editNote = [](Json& note) { note["coins"] = -5; },
+     .isNoteDropped = true},
+    {.name = "ChargedWithANoteThatCannotBeRead",
+     .moment = Moment::Charged,
+     .isColoured = true,
+     .editNote =
+         [](Json& note) {
+             note = {{"coins", "twenty"}, {"feathers", Json::array()}};
+         },
+     .isNoteDropped = true},
 };
 
 void PrintTo(const SpinKill& kill, std::ostream* out) {
@@ -422,7 +456,12 @@ void FixTheOdds(bool isColoured) {
         StartUp(game, 0);
         if (isFirst) PlayToTheKill(game, kill, channel);
         game.Settle();
-        SendLine(channel, Shown(game));
+        Json shown = Shown(game);
+        shown["warnings"] = Json::array();
+        for (const std::string& line : LoggedLines()) {
+            if (line.find("is dropped") != std::string::npos) shown["warnings"].push_back(line);
+        }
+        SendLine(channel, shown);
     } catch (const std::exception& failure) {
         SendLine(channel, {{"failed", true}, {"why", failure.what()}});
     }
@@ -501,6 +540,13 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
         });
     }
 
+    if (kill.editNote) {
+        const std::filesystem::path file = folder / "outbox.json";
+        Json outbox = Json::parse(Files::Read(file));
+        Json& note = outbox.at("players").at(std::to_string(me)).at("notes").at("breeding");
+        kill.editNote(note);
+        Files::WriteAtomically(file, outbox.dump());
+    }
     if (kill.isAnotherPlayerBetween) {
         // Bob's start may send what Ann's life left unanswered, signed for her, but must leave her wheel to her.
         const backend::Id bob = PrepareSpinPlayer(folder);
@@ -520,8 +566,14 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
     const Holdings holdings = shown.at("holdings").get<Holdings>();
     ExpectSameHoldings(HeldHoldings(after, holdings.cage, shown.at("now").get<backend::Moment>()), holdings);
 
-    const bool isEggDue = kill.moment >= Moment::Turning && !kill.isFatherGone;
-    if (!isEggDue) {
+    if (kill.editNote) {
+        EXPECT_GE(after.coins, charged.coins) << "the note took coins";
+        EXPECT_LE(after.coins, before.coins) << "the note returned more than the wheel cost";
+        EXPECT_EQ(after.feathers, before.feathers);
+        EXPECT_THAT(after.breedLog, testing::IsEmpty());
+        EXPECT_THAT(shown.at("warnings"),
+                    testing::Contains(testing::HasSubstr("unfinished breeding")).Times(kill.isNoteDropped ? 1 : 0));
+    } else if (const bool isEggDue = kill.moment >= Moment::Turning && !kill.isFatherGone; !isEggDue) {
         EXPECT_EQ(after.coins, before.coins) << "the price was not returned";
         EXPECT_EQ(after.feathers, before.feathers) << "the spins were not returned";
         EXPECT_THAT(after.breedLog, testing::IsEmpty());
