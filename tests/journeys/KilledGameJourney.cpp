@@ -596,5 +596,203 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
 INSTANTIATE_TEST_SUITE_P(Moments, KilledSpin, testing::ValuesIn(SPIN_KILLS),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Failed syncs --------------------------------------------------------------------------------------------------
+// A sync that fails, or is applied with an answer that cannot be read, and what the player does next: after the next
+// start the server holds the good and exactly what the screen showed it cost, once.
+
+constexpr const char* SYNC_FOLDER_VARIABLE = "NESTVALE_FAILED_SYNC";
+constexpr const char* SYNC_PLAYER_VARIABLE = "NESTVALE_FAILED_SYNC_PLAYER";
+constexpr const char* SYNC_LIFE_VARIABLE = "NESTVALE_FAILED_SYNC_LIFE";
+constexpr backend::Id SYNC_TEEN_KIND = 11;
+constexpr const char* SYNC_TEEN_NAME = "Sprout";
+
+enum class AfterTheFailure {
+    /// The player speeds the teen up while the sync that carries the price fails, and closes the window.
+    SpeedUpAndClose,
+    /// The server applies the speed-up's sync but its answer cannot be read; the game goes to the background with the
+    /// alert up, and syncs again on its return; then it is killed.
+    UnreadableSpeedUpInTheBackground,
+    /// A sync fails and the player quits from the alert; after the next start the player opens the chest, and closes
+    /// the
+    /// window.
+    ChestAfterAFailedSync,
+};
+
+struct FailedSync {
+    const char* name;
+    AfterTheFailure after;
+};
+
+const FailedSync FAILED_SYNCS[] = {
+    {"SpeedUpWhileTheSyncFailsThenClose", AfterTheFailure::SpeedUpAndClose},
+    {"SpeedUpAnsweredUnreadablyThenBackgroundWithTheAlert", AfterTheFailure::UnreadableSpeedUpInTheBackground},
+    {"ChestAfterAFailedSync", AfterTheFailure::ChestAfterAFailedSync},
+};
+
+void PrintTo(const FailedSync& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+bool CarriesFeathers(const backend::Exchange& exchange) {
+    return exchange.command == "sync_cage" && exchange.params.contains("sending_feather");
+}
+
+void SpeedUpTheTeen(GameDriver& game) {
+    for (const Ref<BirdController>& bird : DataManager::GetInstanse().birdObjects) {
+        if (bird->birdData->name != SYNC_TEEN_NAME) continue;
+        game.Tap("Bird Tool");
+        game.Tap(bird->getGameObject());
+        game.Tap("Bird Dialog/Speed Up");
+        return;
+    }
+    throw std::runtime_error("The aviary shows no teen");
+}
+
+/// Plays the case's life up to its end, and tells the parent what the screen showed last; false when the life ends as
+/// any start does.
+bool FailASync(GameDriver& game, const FailedSync& failure, int life, int channel) {
+    const ExpectedErrors whatTheFailureLogs;
+    backend::LocalServer& server = *game.GetApplication()->GetLocalServer();
+    Json shown;
+    switch (failure.after) {
+        case AfterTheFailure::SpeedUpAndClose:
+            if (life != 1) return false;
+            server.BeforeExchange([](backend::Exchange& exchange) {
+                if (CarriesFeathers(exchange)) exchange.status = 500;
+            });
+            SpeedUpTheTeen(game);
+            shown = ShownHoldings();
+            game.Close();
+            break;
+        case AfterTheFailure::UnreadableSpeedUpInTheBackground:
+            if (life != 1) return false;
+            server.AfterExchange([](backend::Exchange& exchange) {
+                if (CarriesFeathers(exchange)) exchange.answer = "<html>\xff{";
+            });
+            SpeedUpTheTeen(game);
+            shown = ShownHoldings();
+            game.WaitUntil([&] { return game.IsOpen(LayoutManager::ALERT_DIALOG); });
+            game.MinimizeFor(std::chrono::seconds(5));
+            game.Settle();
+            break;
+        case AfterTheFailure::ChestAfterAFailedSync:
+            if (life == 1) {
+                // A failed sync leaves the player only Quit.
+                server.BeforeExchange([](backend::Exchange& exchange) {
+                    if (exchange.command == "sync_cage") exchange.status = 500;
+                });
+                game.PressBack();
+                game.WaitUntil([&] { return game.IsOpen(LayoutManager::ALERT_DIALOG) && game.Shows("Quit"); });
+                game.Tap("Alert Dialog/Ok");
+                game.Close();
+                shown = nullptr;
+            } else if (life == 2) {
+                game.Tap("ItemObjectChest");
+                shown = ShownHoldings();
+                game.Close();
+            } else {
+                return false;
+            }
+            break;
+    }
+    SendLine(channel, {{"holdings", shown}, {"failed", testing::Test::HasFailure()}});
+    return true;
+}
+
+[[noreturn]] void PlayFailedSyncLife(const std::filesystem::path& folder, const FailedSync& failure, backend::Id player,
+                                     int life, int channel) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    GameDriver game(std::make_shared<ManualClock>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
+                    {});
+    game.UseDataFolder(folder);
+    try {
+        if (life == 1) {
+            game.RememberPlayer(player);
+            PreferenceManager::getInstance().SavePreferenceData();
+        }
+        StartUp(game, 0);
+        if (!FailASync(game, failure, life, channel)) {
+            game.Settle();
+            SendLine(channel, Shown(game));
+        }
+    } catch (const std::exception& why) {
+        SendLine(channel, {{"failed", true}, {"why", why.what()}});
+    }
+    for (;;) pause();
+}
+
+Json LiveFailedSyncLife(const std::filesystem::path& folder, backend::Id player, int life) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("No channel to the game");
+    ChildProcess child(
+        ends[1], {fmt::format("{}={}", SYNC_FOLDER_VARIABLE, folder.string()),
+                  fmt::format("{}={}", SYNC_LIFE_VARIABLE, life), fmt::format("{}={}", SYNC_PLAYER_VARIABLE, player)});
+    close(ends[1]);
+    std::string pending;
+    const std::optional<Json> line = Receive(ends[0], pending, Clock::now() + LONGEST_LIFE_SECONDS);
+    child.Kill();
+    close(ends[0]);
+    if (!line) throw std::runtime_error("The game said nothing");
+    return *line;
+}
+
+class FailedSyncThenNextStart : public testing::TestWithParam<FailedSync> {};
+
+TEST_P(FailedSyncThenNextStart, TheServerHoldsTheGoodAndWhatTheScreenShowedItCostOnce) {
+    const FailedSync& failure = GetParam();
+    if (const char* folder = std::getenv(SYNC_FOLDER_VARIABLE)) {
+        PlayFailedSyncLife(folder, failure, std::stoll(std::getenv(SYNC_PLAYER_VARIABLE)),
+                           std::stoi(std::getenv(SYNC_LIFE_VARIABLE)), STDIN_FILENO);
+    }
+    std::string pattern = std::filesystem::temp_directory_path() / "nestvale-sync-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const std::filesystem::path folder = pattern;
+    const backend::Id me = PrepareSpinPlayer(folder);
+    backend::Id teen = 0;
+    {
+        backend::LocalServer server = OpenServer(folder);
+        teen = server.AddBird(me, SYNC_TEEN_KIND, backend::Gender::Male, backend::Stage::Teen);
+        server.EditPlayer(me, [teen](backend::Player& player) {
+            backend::Bird& bird = *std::ranges::find(player.birds, teen, &backend::Bird::id);
+            bird.name = SYNC_TEEN_NAME;
+            bird.adultAt = bird.caredAt + 3 * 3600;
+        });
+    }
+    const backend::Player before = OpenServer(folder).ReadPlayer(me);
+
+    // Each life up to the one that shows the aviary as a plain start does.
+    Json lastShown, shown;
+    for (int life = 1; !shown.contains("now"); ++life) {
+        ASSERT_LE(life, 3) << "the case never ended";
+        SCOPED_TRACE(fmt::format("life {}", life));
+        shown = LiveFailedSyncLife(folder, me, life);
+        ASSERT_FALSE(shown.value("failed", true)) << shown.value("why", "the game failed");
+        if (shown.contains("holdings") && !shown.contains("now") && !shown.at("holdings").is_null()) lastShown = shown;
+    }
+    ASSERT_FALSE(lastShown.is_null()) << "no life showed what the player did";
+    const Holdings paid = lastShown.at("holdings").get<Holdings>();
+    const backend::Player after = OpenServer(folder).ReadPlayer(me);
+    const auto now = shown.at("now").get<backend::Moment>();
+    const Holdings holdings = shown.at("holdings").get<Holdings>();
+    ExpectSameHoldings(HeldHoldings(after, holdings.cage, now), holdings);
+
+    EXPECT_EQ(after.coins, paid.coins) << "not what the screen showed";
+    EXPECT_EQ(after.feathers, paid.feathers) << "not what the screen showed";
+    EXPECT_EQ(after.experience, paid.experience) << "not what the screen showed";
+    if (failure.after == AfterTheFailure::ChestAfterAFailedSync) {
+        EXPECT_GT(after.feathers, before.feathers) << "the chest's feather was not paid";
+        EXPECT_TRUE(after.chestsFullAt.contains(me) && after.chestsFullAt.at(me) > now) << "the chest was not opened";
+    } else {
+        EXPECT_LT(after.feathers, before.feathers) << "the speed-up was free";
+        const backend::Bird& bird = *std::ranges::find(after.birds, teen, &backend::Bird::id);
+        EXPECT_EQ(bird.StageAt(now), backend::Stage::Adult) << "the speed-up was lost";
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedSyncThenNextStart, testing::ValuesIn(FAILED_SYNCS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace nestvale::test
