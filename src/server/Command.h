@@ -76,8 +76,10 @@ inline constexpr char CHECK_NEW_USER[] = "check_new_user";
 inline constexpr char CHECK_GOOGLE_CONNECT[] = "check_google_connect";
 
 /// Those that move money or goods: each is journaled until its answer is read, and sent again at the next start when
-/// none was. The ad reward's word is the ad service's, whose client sends it.
-inline constexpr std::array<std::string_view, 24> JOURNALED{
+/// none was. Not the ad reward (`set_ad_reward_recieved`, which APIManager sends): the server pays it once per ad
+/// whatever comes again, the game shows its feathers only from the answer, and the ad that is due stays in the settings
+/// until an answer is read, to be asked for again at each start, so a journal entry would add nothing.
+inline constexpr std::array<std::string_view, 23> JOURNALED{
     SYNC_CAGE,
     SYNC,
     BUY_BIRD,
@@ -92,7 +94,6 @@ inline constexpr std::array<std::string_view, 24> JOURNALED{
     OPEN_EASTER_GIFT,
     SELL_GIFT,
     SET_OFFER_END_DATE,
-    "set_ad_reward_recieved",
     CLAIM_PEARL,
     ADD_CLAN,
     ACTIVATE_SPECIAL_BREED,

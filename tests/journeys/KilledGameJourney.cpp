@@ -25,6 +25,7 @@
 #include "data/BirdData.h"
 #include "data/DataManager.h"
 #include "data/PreferenceManager.h"
+#include "engine/Files.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/ui/Widgets.h"
@@ -278,6 +279,8 @@ TEST(KilledChild, LeavesNoDataFolderBehind) {
 constexpr const char* SPIN_FOLDER_VARIABLE = "NESTVALE_KILLED_SPIN";
 constexpr const char* SPIN_LIFE_VARIABLE = "NESTVALE_KILLED_SPIN_LIFE";
 constexpr const char* SPIN_PLAYER_VARIABLE = "NESTVALE_KILLED_SPIN_PLAYER";
+/// Set for a life in which the device stores that player first, as when another account comes to it.
+constexpr const char* SPIN_SWITCH_VARIABLE = "NESTVALE_KILLED_SPIN_SWITCH";
 constexpr int SPIN_LEVEL = 5;  // above the beginner's lucky spins
 constexpr int SPIN_FEATHERS = 500;
 constexpr backend::Id SPIN_GIFT_BOX = 419;
@@ -288,6 +291,10 @@ enum class Moment {
     StartFrame,
     /// Once the server has applied the charge, before its answer is back.
     ChargeApplied,
+    /// The charge's sync is lost on the network, every attempt before it reaches the server; at the alert that follows.
+    ChargeLost,
+    /// The server applies the charge, and every answer to it is lost; at the alert that follows.
+    ChargeAnswerLost,
     Charged,
     Turning,
     Result
@@ -299,6 +306,14 @@ struct SpinKill {
     bool isColoured;
     /// Sold, on the server, before the next start.
     bool isFatherGone = false;
+    /// The player taps Quit on the alert instead of being killed there.
+    bool isQuit = false;
+    /// Another account starts on the device before this player comes back.
+    bool isAnotherPlayerBetween = false;
+    /// Changes the breeding's note in the outbox file before the next start, as a hand would.
+    void (*editNote)(Json& note) = nullptr;
+    /// Whether the next start must drop the edited note, with a warning.
+    bool isNoteDropped = false;
 };
 
 const SpinKill SPIN_KILLS[] = {
@@ -310,6 +325,40 @@ const SpinKill SPIN_KILLS[] = {
     {"OnParents", Moment::Result, false},
     {"OnColours", Moment::Result, true},
     {"OnColoursWithTheFatherSold", Moment::Result, true, true},
+    {.name = "ChargeLostThenKilledAtTheAlert", .moment = Moment::ChargeLost, .isColoured = true},
+    {.name = "ChargeLostThenQuitFromTheAlert", .moment = Moment::ChargeLost, .isColoured = true, .isQuit = true},
+    {.name = "ChargeAnswerLostThenQuitFromTheAlert",
+     .moment = Moment::ChargeAnswerLost,
+     .isColoured = true,
+     .isQuit = true},
+    {.name = "InTheFrameOfStartThenAnotherPlayer",
+     .moment = Moment::StartFrame,
+     .isColoured = true,
+     .isAnotherPlayerBetween = true},
+    {.name = "TurningThenAnotherPlayer", .moment = Moment::Turning, .isColoured = true, .isAnotherPlayerBetween = true},
+    // A note edited by hand returns no more than the wheel cost and takes nothing.
+    {.name = "ChargedWithTheNoteAtAMillion",
+     .moment = Moment::Charged,
+     .isColoured = true,
+     .editNote = [](Json& note) { note["coins"] = note["price"] = 1'000'000; }},
+    {.name = "ChargedWithTheNoteAtTheLargestInt",
+     .moment = Moment::Charged,
+     .isColoured = true,
+     .editNote = [](Json& note) { note["coins"] = note["price"] = 2147483647; },
+     .isNoteDropped = true},
+    {.name = "ChargedWithTheNoteBelowNothing",
+     .moment = Moment::Charged,
+     .isColoured = true,
+     .editNote = [](Json& note) { note["coins"] = -5; },
+     .isNoteDropped = true},
+    {.name = "ChargedWithANoteThatCannotBeRead",
+     .moment = Moment::Charged,
+     .isColoured = true,
+     .editNote =
+         [](Json& note) {
+             note = {{"coins", "twenty"}, {"feathers", Json::array()}};
+         },
+     .isNoteDropped = true},
 };
 
 void PrintTo(const SpinKill& kill, std::ostream* out) {
@@ -362,6 +411,22 @@ void FixTheOdds(bool isColoured) {
         game.Tap("Start");
         throw std::runtime_error("The charge's sync never reached the server");
     }
+    if (kill.moment == Moment::ChargeLost || kill.moment == Moment::ChargeAnswerLost) {
+        const auto lose = [](backend::Exchange& exchange) {
+            if (exchange.command == "sync_cage" && exchange.params.contains("sending_money")) exchange.drop = true;
+        };
+        const ExpectedErrors lostRequest("Request failed"), alert("=error=");
+        backend::LocalServer& server = *game.GetApplication()->GetLocalServer();
+        kill.moment == Moment::ChargeLost ? server.BeforeExchange(lose) : server.AfterExchange(lose);
+        game.Tap("Start");
+        game.WaitUntil([&] { return game.IsOpen(LayoutManager::ALERT_DIALOG); });
+        if (kill.isQuit) {
+            game.Tap("Alert Dialog/Ok");
+            if (game.IsRunning()) throw std::runtime_error("Quit left the game running");
+            game.Close();
+        }
+        tellAndDie();
+    }
     game.Tap("Start");
     if (kill.moment != Moment::Charged) game.Tap(game.IsVisible("Spin Button") ? "Spin Button" : "Hub");
     Json seen{{"egg_type", 0}};
@@ -378,20 +443,25 @@ void FixTheOdds(bool isColoured) {
 }
 
 [[noreturn]] void PlaySpinLife(const std::filesystem::path& folder, const SpinKill& kill, backend::Id player,
-                               bool isFirst, int channel) {
+                               bool isFirst, bool isSwitchedTo, int channel) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     GameDriver game(std::make_shared<ManualClock>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
                     {});
     game.UseDataFolder(folder);
     try {
-        if (isFirst) {
+        if (isFirst || isSwitchedTo) {
             game.RememberPlayer(player);
             PreferenceManager::getInstance().SavePreferenceData();
         }
         StartUp(game, 0);
         if (isFirst) PlayToTheKill(game, kill, channel);
         game.Settle();
-        SendLine(channel, Shown(game));
+        Json shown = Shown(game);
+        shown["warnings"] = Json::array();
+        for (const std::string& line : LoggedLines()) {
+            if (line.find("is dropped") != std::string::npos) shown["warnings"].push_back(line);
+        }
+        SendLine(channel, shown);
     } catch (const std::exception& failure) {
         SendLine(channel, {{"failed", true}, {"why", failure.what()}});
     }
@@ -421,12 +491,15 @@ backend::Id PrepareSpinPlayer(const std::filesystem::path& folder) {
 }
 
 /// One life of the child, up to its first line.
-Json LiveOnce(const std::filesystem::path& folder, const SpinKill& kill, backend::Id player, bool isFirst) {
+/// `isSwitchedTo`: the device stores that player first.
+Json LiveOnce(const std::filesystem::path& folder, const SpinKill& kill, backend::Id player, bool isFirst,
+              bool isSwitchedTo = false) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("No channel to the game");
     ChildProcess child(ends[1], {fmt::format("{}={}", SPIN_FOLDER_VARIABLE, folder.string()),
                                  fmt::format("{}={}", SPIN_LIFE_VARIABLE, isFirst ? 1 : 2),
-                                 fmt::format("{}={}", SPIN_PLAYER_VARIABLE, player)});
+                                 fmt::format("{}={}", SPIN_PLAYER_VARIABLE, player),
+                                 fmt::format("{}={}", SPIN_SWITCH_VARIABLE, isSwitchedTo ? 1 : 0)});
     close(ends[1]);
     std::string pending;
     const std::optional<Json> line = Receive(ends[0], pending, Clock::now() + LONGEST_LIFE_SECONDS);
@@ -442,7 +515,8 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
     const SpinKill& kill = GetParam();
     if (const char* folder = std::getenv(SPIN_FOLDER_VARIABLE)) {
         PlaySpinLife(folder, kill, std::stoll(std::getenv(SPIN_PLAYER_VARIABLE)),
-                     std::string(std::getenv(SPIN_LIFE_VARIABLE)) == "1", STDIN_FILENO);
+                     std::string(std::getenv(SPIN_LIFE_VARIABLE)) == "1",
+                     std::string(std::getenv(SPIN_SWITCH_VARIABLE)) == "1", STDIN_FILENO);
     }
     std::string pattern = std::filesystem::temp_directory_path() / "nestvale-spin-XXXXXX";
     ASSERT_TRUE(mkdtemp(pattern.data()));
@@ -453,7 +527,9 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
     const Json seen = LiveOnce(folder, kill, me, true);
     ASSERT_FALSE(seen.value("failed", true)) << seen.value("why", "the game failed before the kill");
     backend::Player charged = OpenServer(folder).ReadPlayer(me);
-    if (kill.moment != Moment::StartFrame) {
+    if (kill.moment == Moment::ChargeLost) {
+        EXPECT_EQ(charged.coins, before.coins) << "the lost charge was applied";
+    } else if (kill.moment != Moment::StartFrame) {
         EXPECT_LT(charged.coins, before.coins) << "the start took no coins";
     }
     const auto father = std::ranges::find(charged.birds, std::string("Skye"), &backend::Bird::name);
@@ -464,14 +540,40 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
         });
     }
 
-    const Json shown = LiveOnce(folder, kill, me, false);
+    if (kill.editNote) {
+        const std::filesystem::path file = folder / "outbox.json";
+        Json outbox = Json::parse(Files::Read(file));
+        Json& note = outbox.at("players").at(std::to_string(me)).at("notes").at("breeding");
+        kill.editNote(note);
+        Files::WriteAtomically(file, outbox.dump());
+    }
+    if (kill.isAnotherPlayerBetween) {
+        // Bob's start may send what Ann's life left unanswered, signed for her, but must leave her wheel to her.
+        const backend::Id bob = PrepareSpinPlayer(folder);
+        const backend::Player bobBefore = OpenServer(folder).ReadPlayer(bob);
+        const Json bobShown = LiveOnce(folder, kill, bob, false, true);
+        ASSERT_FALSE(bobShown.value("failed", true)) << bobShown.value("why", "Bob's start failed");
+        EXPECT_EQ(bobShown.at("player"), std::to_string(bob));
+        const backend::Player bobAfter = OpenServer(folder).ReadPlayer(bob);
+        EXPECT_EQ(bobAfter.coins, bobBefore.coins) << "Bob paid or was paid for Ann's wheel";
+        EXPECT_EQ(bobAfter.feathers, bobBefore.feathers);
+        EXPECT_THAT(bobAfter.breedLog, testing::IsEmpty());
+    }
+    const Json shown = LiveOnce(folder, kill, me, false, kill.isAnotherPlayerBetween);
     ASSERT_FALSE(shown.value("failed", true)) << shown.value("why", "the game logged a failure");
+    EXPECT_EQ(shown.at("player"), std::to_string(me));
     const backend::Player after = OpenServer(folder).ReadPlayer(me);
     const Holdings holdings = shown.at("holdings").get<Holdings>();
     ExpectSameHoldings(HeldHoldings(after, holdings.cage, shown.at("now").get<backend::Moment>()), holdings);
 
-    const bool isEggDue = kill.moment >= Moment::Turning && !kill.isFatherGone;
-    if (!isEggDue) {
+    if (kill.editNote) {
+        EXPECT_GE(after.coins, charged.coins) << "the note took coins";
+        EXPECT_LE(after.coins, before.coins) << "the note returned more than the wheel cost";
+        EXPECT_EQ(after.feathers, before.feathers);
+        EXPECT_THAT(after.breedLog, testing::IsEmpty());
+        EXPECT_THAT(shown.at("warnings"),
+                    testing::Contains(testing::HasSubstr("unfinished breeding")).Times(kill.isNoteDropped ? 1 : 0));
+    } else if (const bool isEggDue = kill.moment >= Moment::Turning && !kill.isFatherGone; !isEggDue) {
         EXPECT_EQ(after.coins, before.coins) << "the price was not returned";
         EXPECT_EQ(after.feathers, before.feathers) << "the spins were not returned";
         EXPECT_THAT(after.breedLog, testing::IsEmpty());
@@ -492,6 +594,204 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, KilledSpin, testing::ValuesIn(SPIN_KILLS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Failed syncs --------------------------------------------------------------------------------------------------
+// A sync that fails, or is applied with an answer that cannot be read, and what the player does next: after the next
+// start the server holds the good and exactly what the screen showed it cost, once.
+
+constexpr const char* SYNC_FOLDER_VARIABLE = "NESTVALE_FAILED_SYNC";
+constexpr const char* SYNC_PLAYER_VARIABLE = "NESTVALE_FAILED_SYNC_PLAYER";
+constexpr const char* SYNC_LIFE_VARIABLE = "NESTVALE_FAILED_SYNC_LIFE";
+constexpr backend::Id SYNC_TEEN_KIND = 11;
+constexpr const char* SYNC_TEEN_NAME = "Sprout";
+
+enum class AfterTheFailure {
+    /// The player speeds the teen up while the sync that carries the price fails, and closes the window.
+    SpeedUpAndClose,
+    /// The server applies the speed-up's sync but its answer cannot be read; the game goes to the background with the
+    /// alert up, and syncs again on its return; then it is killed.
+    UnreadableSpeedUpInTheBackground,
+    /// A sync fails and the player quits from the alert; after the next start the player opens the chest, and closes
+    /// the
+    /// window.
+    ChestAfterAFailedSync,
+};
+
+struct FailedSync {
+    const char* name;
+    AfterTheFailure after;
+};
+
+const FailedSync FAILED_SYNCS[] = {
+    {"SpeedUpWhileTheSyncFailsThenClose", AfterTheFailure::SpeedUpAndClose},
+    {"SpeedUpAnsweredUnreadablyThenBackgroundWithTheAlert", AfterTheFailure::UnreadableSpeedUpInTheBackground},
+    {"ChestAfterAFailedSync", AfterTheFailure::ChestAfterAFailedSync},
+};
+
+void PrintTo(const FailedSync& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+bool CarriesFeathers(const backend::Exchange& exchange) {
+    return exchange.command == "sync_cage" && exchange.params.contains("sending_feather");
+}
+
+void SpeedUpTheTeen(GameDriver& game) {
+    for (const Ref<BirdController>& bird : DataManager::GetInstanse().birdObjects) {
+        if (bird->birdData->name != SYNC_TEEN_NAME) continue;
+        game.Tap("Bird Tool");
+        game.Tap(bird->getGameObject());
+        game.Tap("Bird Dialog/Speed Up");
+        return;
+    }
+    throw std::runtime_error("The aviary shows no teen");
+}
+
+/// Plays the case's life up to its end, and tells the parent what the screen showed last; false when the life ends as
+/// any start does.
+bool FailASync(GameDriver& game, const FailedSync& failure, int life, int channel) {
+    const ExpectedErrors whatTheFailureLogs;
+    backend::LocalServer& server = *game.GetApplication()->GetLocalServer();
+    Json shown;
+    switch (failure.after) {
+        case AfterTheFailure::SpeedUpAndClose:
+            if (life != 1) return false;
+            server.BeforeExchange([](backend::Exchange& exchange) {
+                if (CarriesFeathers(exchange)) exchange.status = 500;
+            });
+            SpeedUpTheTeen(game);
+            shown = ShownHoldings();
+            game.Close();
+            break;
+        case AfterTheFailure::UnreadableSpeedUpInTheBackground:
+            if (life != 1) return false;
+            server.AfterExchange([](backend::Exchange& exchange) {
+                if (CarriesFeathers(exchange)) exchange.answer = "<html>\xff{";
+            });
+            SpeedUpTheTeen(game);
+            shown = ShownHoldings();
+            game.WaitUntil([&] { return game.IsOpen(LayoutManager::ALERT_DIALOG); });
+            game.MinimizeFor(std::chrono::seconds(5));
+            game.Settle();
+            break;
+        case AfterTheFailure::ChestAfterAFailedSync:
+            if (life == 1) {
+                // A failed sync leaves the player only Quit.
+                server.BeforeExchange([](backend::Exchange& exchange) {
+                    if (exchange.command == "sync_cage") exchange.status = 500;
+                });
+                game.PressBack();
+                game.WaitUntil([&] { return game.IsOpen(LayoutManager::ALERT_DIALOG) && game.Shows("Quit"); });
+                game.Tap("Alert Dialog/Ok");
+                game.Close();
+                shown = nullptr;
+            } else if (life == 2) {
+                game.Tap("ItemObjectChest");
+                shown = ShownHoldings();
+                game.Close();
+            } else {
+                return false;
+            }
+            break;
+    }
+    SendLine(channel, {{"holdings", shown}, {"failed", testing::Test::HasFailure()}});
+    return true;
+}
+
+[[noreturn]] void PlayFailedSyncLife(const std::filesystem::path& folder, const FailedSync& failure, backend::Id player,
+                                     int life, int channel) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    GameDriver game(std::make_shared<ManualClock>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
+                    {});
+    game.UseDataFolder(folder);
+    try {
+        if (life == 1) {
+            game.RememberPlayer(player);
+            PreferenceManager::getInstance().SavePreferenceData();
+        }
+        StartUp(game, 0);
+        if (!FailASync(game, failure, life, channel)) {
+            game.Settle();
+            SendLine(channel, Shown(game));
+        }
+    } catch (const std::exception& why) {
+        SendLine(channel, {{"failed", true}, {"why", why.what()}});
+    }
+    for (;;) pause();
+}
+
+Json LiveFailedSyncLife(const std::filesystem::path& folder, backend::Id player, int life) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("No channel to the game");
+    ChildProcess child(
+        ends[1], {fmt::format("{}={}", SYNC_FOLDER_VARIABLE, folder.string()),
+                  fmt::format("{}={}", SYNC_LIFE_VARIABLE, life), fmt::format("{}={}", SYNC_PLAYER_VARIABLE, player)});
+    close(ends[1]);
+    std::string pending;
+    const std::optional<Json> line = Receive(ends[0], pending, Clock::now() + LONGEST_LIFE_SECONDS);
+    child.Kill();
+    close(ends[0]);
+    if (!line) throw std::runtime_error("The game said nothing");
+    return *line;
+}
+
+class FailedSyncThenNextStart : public testing::TestWithParam<FailedSync> {};
+
+TEST_P(FailedSyncThenNextStart, TheServerHoldsTheGoodAndWhatTheScreenShowedItCostOnce) {
+    const FailedSync& failure = GetParam();
+    if (const char* folder = std::getenv(SYNC_FOLDER_VARIABLE)) {
+        PlayFailedSyncLife(folder, failure, std::stoll(std::getenv(SYNC_PLAYER_VARIABLE)),
+                           std::stoi(std::getenv(SYNC_LIFE_VARIABLE)), STDIN_FILENO);
+    }
+    std::string pattern = std::filesystem::temp_directory_path() / "nestvale-sync-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const std::filesystem::path folder = pattern;
+    const backend::Id me = PrepareSpinPlayer(folder);
+    backend::Id teen = 0;
+    {
+        backend::LocalServer server = OpenServer(folder);
+        teen = server.AddBird(me, SYNC_TEEN_KIND, backend::Gender::Male, backend::Stage::Teen);
+        server.EditPlayer(me, [teen](backend::Player& player) {
+            backend::Bird& bird = *std::ranges::find(player.birds, teen, &backend::Bird::id);
+            bird.name = SYNC_TEEN_NAME;
+            bird.adultAt = bird.caredAt + 3 * 3600;
+        });
+    }
+    const backend::Player before = OpenServer(folder).ReadPlayer(me);
+
+    // Each life up to the one that shows the aviary as a plain start does.
+    Json lastShown, shown;
+    for (int life = 1; !shown.contains("now"); ++life) {
+        ASSERT_LE(life, 3) << "the case never ended";
+        SCOPED_TRACE(fmt::format("life {}", life));
+        shown = LiveFailedSyncLife(folder, me, life);
+        ASSERT_FALSE(shown.value("failed", true)) << shown.value("why", "the game failed");
+        if (shown.contains("holdings") && !shown.contains("now") && !shown.at("holdings").is_null()) lastShown = shown;
+    }
+    ASSERT_FALSE(lastShown.is_null()) << "no life showed what the player did";
+    const Holdings paid = lastShown.at("holdings").get<Holdings>();
+    const backend::Player after = OpenServer(folder).ReadPlayer(me);
+    const auto now = shown.at("now").get<backend::Moment>();
+    const Holdings holdings = shown.at("holdings").get<Holdings>();
+    ExpectSameHoldings(HeldHoldings(after, holdings.cage, now), holdings);
+
+    EXPECT_EQ(after.coins, paid.coins) << "not what the screen showed";
+    EXPECT_EQ(after.feathers, paid.feathers) << "not what the screen showed";
+    EXPECT_EQ(after.experience, paid.experience) << "not what the screen showed";
+    if (failure.after == AfterTheFailure::ChestAfterAFailedSync) {
+        EXPECT_GT(after.feathers, before.feathers) << "the chest's feather was not paid";
+        EXPECT_TRUE(after.chestsFullAt.contains(me) && after.chestsFullAt.at(me) > now) << "the chest was not opened";
+    } else {
+        EXPECT_LT(after.feathers, before.feathers) << "the speed-up was free";
+        const backend::Bird& bird = *std::ranges::find(after.birds, teen, &backend::Bird::id);
+        EXPECT_EQ(bird.StageAt(now), backend::Stage::Adult) << "the speed-up was lost";
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedSyncThenNextStart, testing::ValuesIn(FAILED_SYNCS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
