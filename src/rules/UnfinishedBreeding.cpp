@@ -104,17 +104,46 @@ Ref<BirdController> FindBird(const std::string& userBirdId) {
     return nullptr;
 }
 
-/// No more than the pair costs now, as the server knows the parents, when they are still there.
-void Refund(const Record& record, const Ref<BirdController>& mother, const Ref<BirdController>& father) {
-    ActionManager& actions = *ActionManager::instanse;
-    int coins = record.coins;
+/// The most that a start of this pair can have cost: a lab pair is of one species, and each adult carries its
+/// species' price. When neither parent is there any more, the dearest adult of the cage bounds it, since a record's own
+/// figures may have been edited by hand.
+std::int64_t LargestStartPrice(const Ref<BirdController>& mother, const Ref<BirdController>& father) {
     if (mother && father) {
-        const std::int64_t price =
-            (std::int64_t{mother->birdData->breedPriceCoins} + father->birdData->breedPriceCoins) / 2;
-        coins = static_cast<int>(std::clamp<std::int64_t>(price, 0, coins));
+        return (std::int64_t{mother->birdData->breedPriceCoins} + father->birdData->breedPriceCoins) / 2;
     }
+    if (mother || father) return (mother ? mother : father)->birdData->breedPriceCoins;
+    int dearest = 0;
+    for (const Ref<BirdController>& bird : DataManager::GetInstanse().birdObjects) {
+        if (bird->birdData->age == BirdData::adult) dearest = std::max(dearest, bird->birdData->breedPriceCoins);
+    }
+    return dearest;
+}
+
+/// The dearest spin of any wheel of the configuration, for each spin that the record noted.
+std::int64_t LargestSpinsPrice(const Record& record) {
+    int dearest = 0;
+    for (const auto& [wheel, categories] : DataManager::Config().breedSpinPricesByType) {
+        for (const auto& [category, prices] : categories) {
+            for (const int price : prices) dearest = std::max(dearest, price);
+        }
+    }
+    return std::int64_t{dearest} * record.spins;
+}
+
+/// No more than the server can have taken for this wheel, and never less than nothing.
+void Refund(const Record& record, const Ref<BirdController>& mother, const Ref<BirdController>& father) {
+    const auto bounded = [](int amount, std::int64_t largest) {
+        return static_cast<int>(std::clamp<std::int64_t>(largest, 0, amount));
+    };
+    const int coins = bounded(record.coins, LargestStartPrice(mother, father));
+    const int feathers = bounded(record.feathers, LargestSpinsPrice(record));
+    if (coins != record.coins || feathers != record.feathers) {
+        Log::Warning("An unfinished breeding returns {} coins and {} feathers of the {} and {} that it names", coins,
+                     feathers, record.coins, record.feathers);
+    }
+    ActionManager& actions = *ActionManager::instanse;
     if (coins != 0) actions.DoAction(ActionManager::ACTION_ADD_COIN, coins);
-    if (record.feathers != 0) actions.DoAction(ActionManager::ACTION_ADD_FEATHER, record.feathers);
+    if (feathers != 0) actions.DoAction(ActionManager::ACTION_ADD_FEATHER, feathers);
 }
 
 /// As Finish without an elixir: an elixir that was chosen had not been confirmed, nor paid for.

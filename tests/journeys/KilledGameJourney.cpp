@@ -341,6 +341,15 @@ const SpinKill SPIN_KILLS[] = {
      .moment = Moment::Charged,
      .isColoured = true,
      .editNote = [](Json& note) { note["coins"] = note["price"] = 1'000'000; }},
+    {.name = "ChargedWithTheNoteAtAMillionForBirdsThatAreNotThere",
+     .moment = Moment::Charged,
+     .isColoured = true,
+     .editNote =
+         [](Json& note) {
+             note["coins"] = note["price"] = 1'000'000;
+             note["mother"] = "98765";
+             note["father"] = "98766";
+         }},
     {.name = "ChargedWithTheNoteAtTheLargestInt",
      .moment = Moment::Charged,
      .isColoured = true,
