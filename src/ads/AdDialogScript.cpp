@@ -3,6 +3,7 @@
 #include "ads/APIManager.h"
 #include "ads/AdConstants.h"
 #include "ads/AdManager.h"
+#include "data/DataManager.h"
 #include "engine/Device.h"
 #include "engine/SettingsStore.h"
 #include "engine/ui/Widgets.h"
@@ -84,6 +85,7 @@ void AdDialogScript::Update() {
 void AdDialogScript::PlayNow() {
     AdManager::GetInstance().SetRewardTimer();
     SettingsStore::SetString(AdManager::AD_APP_ID, std::to_string(data->id));
+    SettingsStore::SetString(AdManager::AD_APP_PLAYER, DataManager::User().id);
     Device::OpenUrl(data->actionUrl);
     AdManager::GetInstance().DestroyAdIcon();
     Hide();

@@ -84,8 +84,12 @@ bool AdManager::SettleInstalled(const AdData& ad) {
     if (!checkIfPackageInstalled(ad.packageName)) return false;
     try {
         if (SettingsStore::GetString(AD_APP_ID) != std::to_string(ad.id)) return true;
+        // Empty when an older version stored the visit, which knew of one player only.
+        const std::string visitor = SettingsStore::GetString(AD_APP_PLAYER);
+        if (!visitor.empty() && visitor != DataManager::User().id) return true;
         if (checkIfAdWasRewarded(ad.id)) {
             SettingsStore::SetString(AD_APP_ID, "");  // the server has paid, and only its answer was lost
+            SettingsStore::SetString(AD_APP_PLAYER, "");
         } else {
             rewardUser(ad);
         }
@@ -162,6 +166,7 @@ void AdManager::rewardUser(const AdData& mAdData) {
 
 void AdManager::GrantReward(const AdData& ad) {
     SettingsStore::SetString(AD_APP_ID, "");
+    SettingsStore::SetString(AD_APP_PLAYER, "");
     PreferenceManager::getInstance().SetInterstatialAdServed(ad.id, false);
     if (ad.rewardType != AdData::REWARD_TYPE_FEATHER) return;
     ActionManager::instanse->DoAction(ActionManager::ACTION_GET_REWARDED_FEATHER, ad.rewardValue);

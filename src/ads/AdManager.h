@@ -20,6 +20,8 @@ class AdManager : public Singleton<AdManager> {
 public:
     /// The setting that holds the id of the ad whose store page was opened, until its reward is paid.
     static constexpr const char* AD_APP_ID = "adAppPackage";
+    /// Who visited the store for it: the reward is theirs, whoever starts the game next on this device.
+    static constexpr const char* AD_APP_PLAYER = "adAppPlayer";
 
     /// Places the icon, still without a picture, in the aviary.
     AdManager();

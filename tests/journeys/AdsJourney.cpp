@@ -125,6 +125,33 @@ TEST_F(HouseAds, ARewardThatIsDueAtAStartIsPaidOnceAlthoughItsAnswerIsLost) {
     EXPECT_EQ(DataManager::User().feather, before + 5);
 }
 
+TEST_F(HouseAds, ARewardThatIsDueWaitsForThePlayerWhoVisitedTheStore) {
+    StartAsPlayer();
+    const backend::Id ann = PlayerId();
+    const auto annBefore = ServerPlayer().feathers;
+    Device::SetUrlOpener([](const std::string&) { return true; });  // the game is installed only later
+    VisitTheStore();
+    Close();
+    const backend::Id bob = server.CreateReadyPlayer();
+    const auto bobBefore = server.ReadPlayer(bob).feathers;
+    phone->hasPuddleHop = true;
+
+    RememberPlayer(bob);
+    Start();
+    WaitForAviary();
+    Wait(2);
+    EXPECT_EQ(server.ReadPlayer(bob).feathers, bobBefore) << "Bob was paid for Ann's visit";
+    EXPECT_THAT(server.Sent(REWARD), testing::IsEmpty());
+    Close();
+
+    RememberPlayer(ann);
+    Start();
+    WaitForAviary();
+    WaitUntil([&] { return Shows("You got 5 feathers as a reward"); });
+    EXPECT_EQ(server.ReadPlayer(ann).feathers, annBefore + 5);
+    EXPECT_EQ(server.Sent(REWARD).size(), 1u);
+}
+
 TEST_F(HouseAds, ABadListOrAHostilePictureShowsNoAdButLeavesTheVideos) {
     const std::function<void(Json&)> faults[] = {
         [](Json& ads) { ads[1].erase("title"); },
