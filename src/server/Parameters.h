@@ -12,8 +12,8 @@ public:
     /// A number or a fixed word, written as it is.
     Parameters& Add(std::string_view key, std::string_view value);
     Parameters& Add(std::string_view key, std::int64_t value);
-    /// A text from a player, an id that the server chose (of a bird, an item or a cage: it may be any text), or JSON:
-    /// URL-encoded, so that it cannot add or change a pair. A number keeps its bytes.
+    /// A text from a player, an id that the server chose (of a bird, an item, a cage, a player, a club or a message: it
+    /// may be any text), or JSON: URL-encoded, so that it cannot add or change a pair. A number keeps its bytes.
     Parameters& AddText(std::string_view key, std::string_view value);
 
     Parameters& AddIf(bool condition, std::string_view key, const auto& value) {

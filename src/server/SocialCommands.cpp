@@ -27,11 +27,11 @@ void HttpClientManager::SearchNeighborByName(const std::string& name, Request re
 }
 
 void HttpClientManager::AddNeighbor(const std::string& neighborId, Request request) {
-    Post(Command::ADD_NEIGHBOR, request, Parameters().Add("neighbor_id", neighborId));
+    Post(Command::ADD_NEIGHBOR, request, Parameters().AddText("neighbor_id", neighborId));
 }
 
 void HttpClientManager::RemoveNeighbor(const std::string& neighborId, Request request) {
-    Post(Command::REMOVE_NEIGHBOR, request, Parameters().Add("neighbor_id", neighborId));
+    Post(Command::REMOVE_NEIGHBOR, request, Parameters().AddText("neighbor_id", neighborId));
 }
 
 void HttpClientManager::GetClandataAsync(Request request) {
@@ -52,7 +52,7 @@ void HttpClientManager::AddClanData(const std::string& clanName, const std::stri
              .AddText("description", clanDescription)
              .Add("clan_type_id", clanTypeId)
              .Add("required_rating", requiredTrophies)
-             .Add("owner_id", ProfileId()));
+             .AddText("owner_id", ProfileId()));
 }
 
 void HttpClientManager::EditClanData(const std::string& clanId, const std::string& clanSymbolName,
@@ -60,19 +60,19 @@ void HttpClientManager::EditClanData(const std::string& clanId, const std::strin
                                      const std::string& requiredTrophies, Request request) {
     Post(Command::EDIT_CLAN, request,
          Parameters()
-             .Add("clan_id", clanId)
+             .AddText("clan_id", clanId)
              .Add("icon", clanSymbolName)
              .AddText("description", clanDescription)
              .Add("clan_type_id", clanTypeId)
              .Add("required_rating", requiredTrophies)
-             .Add("owner_id", ProfileId()));
+             .AddText("owner_id", ProfileId()));
 }
 
 void HttpClientManager::JoinClan(const std::string& clanId, const std::string& /*userId*/, const std::string& userName,
                                  int userLevel, const std::string& getAllClanData, Request request) {
     Post(Command::JOIN_CLAN, request,
          Parameters()
-             .Add("clan_id", clanId)
+             .AddText("clan_id", clanId)
              .AddText("user_name", userName)
              .Add("user_rating", userLevel)
              .Add("get_all_clan_data", getAllClanData));
@@ -81,7 +81,7 @@ void HttpClientManager::JoinClan(const std::string& clanId, const std::string& /
 void HttpClientManager::LeaveClan(const std::string& clanId, const std::string& /*userId*/, const std::string& userName,
                                   const std::string& senderRole, Request request) {
     Post(Command::LEAVE_CLAN, request,
-         Parameters().Add("clan_id", clanId).Add("sender_role", senderRole).AddText("user_name", userName));
+         Parameters().AddText("clan_id", clanId).Add("sender_role", senderRole).AddText("user_name", userName));
 }
 
 void HttpClientManager::SetRoleInClan(const std::string& ownerUserId, const std::string& choosenUserId,
@@ -91,19 +91,19 @@ void HttpClientManager::SetRoleInClan(const std::string& ownerUserId, const std:
                                       const std::string& lastTimestamp, Request request) {
     Post(Command::SET_ROLE_IN_CLAN, request,
          Parameters()
-             .Add("owner_user_id", ownerUserId)
-             .Add("choosen_user_id", choosenUserId)
+             .AddText("owner_user_id", ownerUserId)
+             .AddText("choosen_user_id", choosenUserId)
              .AddText("owner_user_name", ownerUserName)
              .AddText("choosen_user_name", choosenUserName)
              .Add("role", role)
              .Add("message_type", messageType)
-             .Add("clan_id", clanId)
+             .AddText("clan_id", clanId)
              .Add("sender_role", senderRole)
              .Add("last_timestamp", lastTimestamp));
 }
 
 void HttpClientManager::AddClanExp(const std::string& clanId, const std::string& exp, Request request) {
-    Post(Command::ADD_CLAN_EXP, request, Parameters().Add("clan_id", clanId).Add("club_exp", exp));
+    Post(Command::ADD_CLAN_EXP, request, Parameters().AddText("clan_id", clanId).Add("club_exp", exp));
 }
 
 void HttpClientManager::SendChatMessage(const std::string& messageType, const std::string& message,
@@ -114,9 +114,9 @@ void HttpClientManager::SendChatMessage(const std::string& messageType, const st
          Parameters()
              .Add("message_type", messageType)
              .AddText("message", message)
-             .Add("clan_id", clanId)
+             .AddText("clan_id", clanId)
              .AddText("name", name)
-             .Add("owner_id", userId)
+             .AddText("owner_id", userId)
              .Add("sender_role", senderRole)
              .Add("last_timestamp", lastTimestamp)
              .AddText("extra", extra));
@@ -124,7 +124,7 @@ void HttpClientManager::SendChatMessage(const std::string& messageType, const st
 
 void HttpClientManager::PullMessage(const std::string& timestamp, const std::string& clanId, Request request) {
     Post(Command::PULL_MESSAGE, request,
-         Parameters().Add("timestamp", timestamp).Add("clan_id", clanId).Add("owner_id", ProfileId()));
+         Parameters().Add("timestamp", timestamp).AddText("clan_id", clanId).AddText("owner_id", ProfileId()));
 }
 
 void HttpClientManager::GetUserMessages(Request request) {
@@ -136,7 +136,7 @@ void HttpClientManager::SendInboxMessage(const std::string& receiverId, const st
                                          Request request) {
     Post(Command::SEND_INBOX_MESSAGE, request,
          Parameters()
-             .Add("receiver_id", receiverId)
+             .AddText("receiver_id", receiverId)
              .AddText("sender_name", senderName)
              .Add("type", type)
              .AddText("extra", extra)
@@ -144,7 +144,7 @@ void HttpClientManager::SendInboxMessage(const std::string& receiverId, const st
 }
 
 void HttpClientManager::RemoveInboxMessage(const std::string& messageId, Request request) {
-    Get(Command::REMOVE_INBOX_MESSAGE, request, Parameters().Add("message_id", messageId));
+    Get(Command::REMOVE_INBOX_MESSAGE, request, Parameters().AddText("message_id", messageId));
 }
 
 void HttpClientManager::OpenEasterGift(const std::string& giftId, const std::string& goodId, const std::string& type,
@@ -176,7 +176,7 @@ void HttpClientManager::AddGiftForFriend(int goodId, const std::string& type, co
          Parameters()
              .AddText("message", Util::Trim(message))
              .AddText("referenced_item_id", referencedItemId)
-             .Add("receiver_id", receiverId)
+             .AddText("receiver_id", receiverId)
              .Add("good_type", type)
              .Add("good_id", goodId));
 }
