@@ -1,3 +1,4 @@
+#include <limits>
 #include <random>
 
 #include "creature/BirdController.h"
@@ -478,6 +479,21 @@ TEST_F(BreedLabJourney, WhatCannotGoOnChargesNothingAndLetsThePlayerOut) {
     Tap("Finish");
     Tap(LAB + "/Close");
     EXPECT_TRUE(server.Sent("breeding_new").empty());
+}
+
+// A pair's price comes from the server: the largest prices must not wrap around, and none may pay the player.
+TEST_F(BreedLabJourney, APairsPriceNeitherOverflowsNorPays) {
+    OpenLab();
+    const int coins = User().coin;
+    PickPair();
+    // Beyond the purse, so the lab stays as it is; then below nothing, which is free.
+    for (const int price : {std::numeric_limits<int>::max(), -600}) {
+        Row("Kiwi")->birdData->breedPriceCoins = Row("Skye")->birdData->breedPriceCoins = price;
+        Tap("Start");
+        EXPECT_EQ(User().coin, coins) << "a price of " << price;
+    }
+    Settle();
+    EXPECT_EQ(ServerPlayer().coins, coins);
 }
 
 TEST_F(BreedLabJourney, ASpeciesWithoutANameGetsNoSpecialBand) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -157,7 +158,9 @@ void BreedLabDialog::ShowReadiness() {
 }
 
 int BreedLabDialog::GetBreedPrice() const {
-    return (female.parent->breedPriceCoins + male.parent->breedPriceCoins) / 2;
+    // The server's prices: their sum may not fit an int, and a price below nothing would pay the player.
+    const std::int64_t sum = std::int64_t{female.parent->breedPriceCoins} + male.parent->breedPriceCoins;
+    return static_cast<int>(std::max<std::int64_t>(sum / 2, 0));
 }
 
 void BreedLabDialog::InitElixir(const ElixirItem& item) {
