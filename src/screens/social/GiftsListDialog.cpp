@@ -42,7 +42,10 @@ void GiftsListDialog::OnGiftPut(const std::string& receiverId) {
     GoalManager::getInstance().HandleGoal(GoalData::TYPE_PUT_GIFT);
     DialogManager::GetInstance().HideLoadingScreen();
     if (userBasket && userBasket->curFrameIndex < std::ssize(userBasket->spriteRegions) - 1) userBasket->nextFrame();
-    PreferenceManager::getInstance().SetSentGifByReceiver(receiverId, Clock::Current()->UtcSeconds());
+    // Kept at once: the wait between two gifts for one friend must outlive a game that ends without a word.
+    PreferenceManager& preferences = PreferenceManager::getInstance();
+    preferences.SetSentGifByReceiver(receiverId, Clock::Current()->UtcSeconds());
+    preferences.SavePreferenceData();
 }
 
 }  // namespace nestvale
