@@ -1,5 +1,7 @@
 #include "backend/Goods.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 namespace backend {
@@ -98,14 +100,16 @@ void Charge(Player& player, const Json& kind) {
     const bool inCoins = WholeOr(kind, "price") > 0;
     const auto base = static_cast<double>(WholeOr(kind, inCoins ? "price" : "buy_price_feather"));
     // The shop card's own steps, so that both truncate alike: 100 at 55 % off is 44.
-    const auto price = static_cast<std::int64_t>(base + (static_cast<double>(WholeOr(kind, "sale")) / -100.0) * base);
-    (inCoins ? player.coins : player.feathers) -= price;
+    const double price = base + (static_cast<double>(WholeOr(kind, "sale")) / -100.0) * base;
+    // A catalogue's price beyond 64 bits could not even be converted.
+    if (!(std::abs(price) < 0x1p62)) throw OutOfRange();
+    TakeFrom(inCoins ? player.coins : player.feathers, static_cast<std::int64_t>(price));
 }
 
 void PayForSale(Player& player, const Json& kind) {
     const auto feathers = WholeOr(kind, "sell_price_feather");
-    player.feathers += feathers;
-    if (feathers == 0) player.coins += WholeOr(kind, "sell_price_coins");
+    AddTo(player.feathers, feathers);
+    if (feathers == 0) AddTo(player.coins, WholeOr(kind, "sell_price_coins"));
 }
 
 }  // namespace backend

@@ -16,8 +16,13 @@ Id CageOrFirst(const Player& player, Id cage) {
 }  // namespace
 
 struct LocalServer::Internals {
-    explicit Internals(const ServerOptions& options)
-        : listener(options.port), game(options, listener.BaseAddress()), router(game, options.salt) {
+    Internals(ServerOptions serverOptions, ExchangeHook beforeHook = {}, ExchangeHook afterHook = {})
+        : options(std::move(serverOptions)),
+          listener(options.port),
+          game(options, listener.BaseAddress()),
+          router(game, options.salt),
+          before(std::move(beforeHook)),
+          after(std::move(afterHook)) {
         listener.Start([this](Exchange& exchange) { Handle(exchange); });
     }
 
@@ -58,6 +63,7 @@ struct LocalServer::Internals {
         });
     }
 
+    const ServerOptions options;
     HttpListener listener;
     Game game;
     Router router;
@@ -84,6 +90,19 @@ void LocalServer::BeforeExchange(ExchangeHook hook) {
 
 void LocalServer::AfterExchange(ExchangeHook hook) {
     internals->SetHook(internals->after, std::move(hook));
+}
+
+void LocalServer::Restart() {
+    ServerOptions options = internals->options;
+    options.port = Port();
+    ExchangeHook before, after;
+    {
+        const std::lock_guard lock(internals->hookMutex);
+        before = internals->before;
+        after = internals->after;
+    }
+    internals.reset();
+    internals = std::make_unique<Internals>(std::move(options), std::move(before), std::move(after));
 }
 
 std::vector<Id> LocalServer::PlayerIds() {

@@ -42,6 +42,10 @@ public:
     void BeforeExchange(ExchangeHook hook);
     /// Sees each request with its answer, and may replace or drop that answer.
     void AfterExchange(ExchangeHook hook);
+    /// Stops, once the requests that it is answering have their answers, and listens again on the same port and
+    /// database with the same hooks, as a server that restarts between two requests. Requests that come meanwhile find
+    /// no server. No other member may be called meanwhile.
+    void Restart();
 
     /// The human players, oldest first.
     std::vector<Id> PlayerIds();

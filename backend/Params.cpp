@@ -41,6 +41,13 @@ int Params::WholeOr(const std::string& key, int fallback) const {
     return Has(key) ? Whole(key) : fallback;
 }
 
+std::int64_t Params::AmountOr(const std::string& key, std::int64_t fallback) const {
+    if (!Has(key)) return fallback;
+    const auto number = ParseWhole(Text(key));
+    RequireWellFormed(number.has_value(), key);
+    return *number;
+}
+
 bool Params::Flag(const std::string& key) const {
     return Has(key) && Whole(key, 0, 1) == 1;
 }

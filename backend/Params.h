@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <string>
@@ -20,11 +21,13 @@ public:
     /// A text that is not blank.
     std::string Name(const std::string& key) const;
 
-    // The client's numbers have 32 bits, and a sum of such numbers cannot overflow a balance.
+    // The client's numbers have 32 bits.
     int Whole(const std::string& key, int min = std::numeric_limits<int>::min(),
               int max = std::numeric_limits<int>::max()) const;
     int WholeOr(const std::string& key, int fallback) const;
     bool Flag(const std::string& key) const;
+    /// An amount of any size that 64 bits hold, since the balance that it changes is what bounds it.
+    std::int64_t AmountOr(const std::string& key, std::int64_t fallback) const;
 
     // A parameter that holds JSON; empty when absent.
     Json List(const std::string& key) const;

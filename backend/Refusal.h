@@ -11,6 +11,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A refusal that every command answers as an error, those with a status too: no status tells the client that a
+/// balance would leave the numbers it reads.
+class OutOfRange : public Refusal {
+public:
+    OutOfRange() : Refusal("balance_out_of_range") {}
+};
+
 inline void Require(bool condition, const std::string& reason) {
     if (!condition) throw Refusal(reason);
 }

@@ -27,8 +27,9 @@ enum Status {
     SERVER_ERROR = 500,
 };
 
-/// Well beyond the client's last retry.
-constexpr Seconds RECEIPT_LIFETIME = 30 * 60;
+/// All answers of the last half hour, well beyond the client's last retry; and, for a client that sends again at its
+/// next start what was left unanswered, each player's newest 200 for up to 30 days.
+constexpr Store::ReceiptsKept RECEIPTS_KEPT{.all = 30 * 60, .newest = 200, .longest = 30 * 24 * 3600};
 
 void Reply(Exchange& exchange, Status status, const Json& answer) {
     exchange.status = status;
@@ -46,7 +47,10 @@ std::string ValueOf(const Exchange& exchange, const std::string& key) {
 Json Apply(const Command& command, const Call& call) {
     Json answer = command.handler(call);
     if (command.Has(STATUS)) answer.emplace("status", "ok");
-    if (command.Has(SAVES)) call.world.Save();
+    if (command.Has(SAVES)) {
+        call.world.RequireReadableBalances();
+        call.world.Save();
+    }
     return answer;
 }
 
@@ -54,11 +58,12 @@ Json Apply(const Command& command, const Call& call) {
 Json ApplyOnce(const Command& command, const Call& call, const Exchange& exchange) {
     World& world = call.world;
     const std::string request = Md5(exchange.address + "\n" + exchange.body);
-    if (const auto receipt = world.store.Receipt(request, world.now)) return Json::parse(*receipt);
+    if (const auto receipt = world.store.Receipt(request, world.now, RECEIPTS_KEPT)) return Json::parse(*receipt);
 
-    call.Caller().lastOnline = world.now;
+    Player& caller = call.Caller();
+    caller.lastOnline = world.now;
     Json answer = Apply(command, call);
-    world.store.AddReceipt(request, answer.dump(), world.now, RECEIPT_LIFETIME);
+    world.store.AddReceipt(request, caller.id, answer.dump(), world.now, RECEIPTS_KEPT);
     return answer;
 }
 
@@ -113,6 +118,8 @@ void Router::AnswerCommand(Exchange& exchange) {
             if (command->Has(EVENTS)) answer["events"] = BalancesView(call.Caller());
         });
         Reply(exchange, OK, answer);
+    } catch (const OutOfRange& refusal) {
+        ReplyError(exchange, REFUSED, refusal.what());
     } catch (const Refusal& refusal) {
         if (command->Has(STATUS)) return Reply(exchange, OK, {{"status", refusal.what()}});
         ReplyError(exchange, REFUSED, refusal.what());

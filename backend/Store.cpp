@@ -16,8 +16,13 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS clubs (id INTEGER PRIMARY KEY, name TEXT NOT NULL, document TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS logins (kind TEXT, login TEXT, player INTEGER NOT NULL, PRIMARY KEY (kind, login));
     CREATE TABLE IF NOT EXISTS messages (club INTEGER, time INTEGER, message TEXT NOT NULL, PRIMARY KEY (club, time));
+    CREATE TABLE IF NOT EXISTS answers (
+        request TEXT PRIMARY KEY, player INTEGER NOT NULL, time INTEGER NOT NULL, answer TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS answers_by_player ON answers (player, time);
+    -- Receipts of an older database, which expired after half an hour, are kept for as long as they were.
     CREATE TABLE IF NOT EXISTS receipts (request TEXT PRIMARY KEY, expires INTEGER NOT NULL, answer TEXT NOT NULL);
-    CREATE INDEX IF NOT EXISTS receipts_by_expiry ON receipts (expires);
+    INSERT OR IGNORE INTO answers SELECT request, 0, expires - 1800, answer FROM receipts;
+    DROP TABLE receipts;
     CREATE TABLE IF NOT EXISTS mail (player INTEGER NOT NULL, time INTEGER NOT NULL, mail TEXT NOT NULL);
 )";
 
@@ -150,13 +155,19 @@ std::vector<std::string> Store::Messages(Id club, Moment after, Moment until) {
                             club, after, until);
 }
 
-std::optional<std::string> Store::Receipt(const std::string& request, Moment now) {
-    return First<std::string>(*database, "SELECT answer FROM receipts WHERE request = ? AND expires > ?", request, now);
+std::optional<std::string> Store::Receipt(const std::string& request, Moment now, const ReceiptsKept& kept) {
+    return First<std::string>(*database, "SELECT answer FROM answers WHERE request = ? AND time > ?", request,
+                              now - kept.longest);
 }
 
-void Store::AddReceipt(const std::string& request, const std::string& answer, Moment now, Seconds lifetime) {
-    Run(*database, "DELETE FROM receipts WHERE expires <= ?", now);
-    Run(*database, "INSERT INTO receipts VALUES (?, ?, ?)", request, now + lifetime, answer);
+void Store::AddReceipt(const std::string& request, Id player, const std::string& answer, Moment now,
+                       const ReceiptsKept& kept) {
+    Run(*database, "DELETE FROM answers WHERE time <= ?", now - kept.longest);
+    Run(*database, "INSERT INTO answers VALUES (?, ?, ?, ?)", request, player, now, answer);
+    Run(*database,
+        "DELETE FROM answers WHERE player = ? AND time <= ? AND request NOT IN "
+        "(SELECT request FROM answers WHERE player = ? ORDER BY time DESC, rowid DESC LIMIT ?)",
+        player, now - kept.all, player, kept.newest);
 }
 
 void Store::AddMail(Id player, Moment time, const std::string& mail) {

@@ -54,9 +54,19 @@ public:
     /// Those after `after` and up to `until`, newest first.
     std::vector<std::string> Messages(Id club, Moment after, Moment until);
 
-    /// The answer that a request got, unless its receipt has expired.
-    std::optional<std::string> Receipt(const std::string& request, Moment now);
-    void AddReceipt(const std::string& request, const std::string& answer, Moment now, Seconds lifetime);
+    /// How long the answers to changing commands are kept: all of the last `all` seconds, and besides those each
+    /// player's `newest` for up to `longest` seconds.
+    struct ReceiptsKept {
+        Seconds all = 0;
+        int newest = 0;
+        Seconds longest = 0;
+    };
+
+    /// The answer that a request got, unless its receipt is no longer kept.
+    std::optional<std::string> Receipt(const std::string& request, Moment now, const ReceiptsKept& kept);
+    /// Also forgets the receipts that are no longer to be kept.
+    void AddReceipt(const std::string& request, Id player, const std::string& answer, Moment now,
+                    const ReceiptsKept& kept);
 
     void AddMail(Id player, Moment time, const std::string& mail);
 

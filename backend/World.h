@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -11,6 +14,21 @@
 #include "backend/Store.h"
 
 namespace backend {
+
+/// The client reads coins and feathers as 32-bit whole numbers. It reads experience with 64 bits, but counts what it
+/// has not reported yet in 32, and its level table is of 32-bit numbers too, so experience, a club's too, keeps to the
+/// same range. A balance may go below zero, but not below this.
+inline constexpr std::int64_t LEAST_BALANCE = std::numeric_limits<std::int32_t>::min();
+inline constexpr std::int64_t MOST_BALANCE = std::numeric_limits<std::int32_t>::max();
+
+/// Changes a balance by any amount, refusing a result that 64 bits cannot hold. Whether the client can read the
+/// result is checked once the whole command is done.
+inline void AddTo(std::int64_t& balance, std::int64_t amount) {
+    if (__builtin_add_overflow(balance, amount, &balance)) throw OutOfRange();
+}
+inline void TakeFrom(std::int64_t& balance, std::int64_t amount) {
+    if (__builtin_sub_overflow(balance, amount, &balance)) throw OutOfRange();
+}
 
 /// Everything that one transaction works on, at one moment. Players and clubs are loaded once and handed out by
 /// reference; changes to them reach the store only through `Save`.
@@ -28,6 +46,9 @@ public:
     Club& AddClub();
     void DeleteClub(Id id);
 
+    /// Refuses a command that took a balance of a player or a club beyond what the client reads, or further beyond.
+    /// One that was stored out of range, by an older server, may come back towards the range.
+    void RequireReadableBalances() const;
     void Save();
 
     /// One of a list that is not empty.
@@ -45,6 +66,9 @@ public:
 private:
     std::map<Id, Player> players;
     std::map<Id, Club> clubs;
+    /// Coins, feathers and experience as they were loaded. Records added by this command have none, as if zero.
+    std::map<Id, std::array<std::int64_t, 3>> loadedBalances;
+    std::map<Id, std::int64_t> loadedClubExperience;
 };
 
 /// The record with that id, or null.

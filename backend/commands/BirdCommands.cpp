@@ -31,7 +31,7 @@ Json BuyBird(const Call& call) {
     if (!isFromOffer) {
         const Json& kind = call.world.content.BirdKind(bird.kind);
         Charge(player, kind);
-        player.experience += WholeOr(kind, "buy_exp");
+        AddTo(player.experience, WholeOr(kind, "buy_exp"));
     }
     return Delivery(call.world, bird);
 }
@@ -67,7 +67,7 @@ Json Breed(const Call& call) {
     for (const Id parent : {mother.id, father.id}) StartCoolDown(world, Own(player.birds, parent));
 
     const Id elixir = call.params.WholeOr("elixir_id", 0);
-    if (elixir != 0) player.feathers -= WholeOr(world.content.Elixir(elixir), "price");
+    if (elixir != 0) TakeFrom(player.feathers, WholeOr(world.content.Elixir(elixir), "price"));
 
     const auto [like, other] = world.Toss() ? std::tie(mother, father) : std::tie(father, mother);
     const int eggType = call.params.Whole("breed_type", ORDINARY_EGG, WINTER_EGG);

@@ -20,7 +20,7 @@ Json BuyCage(const Call& call) {
     Require(std::cmp_equal(call.params.Whole("cage_index"), index) && index < slots.size(), "not_the_next_cage");
 
     const Json& slot = slots.at(index);
-    (slot.value("type", "") == "coin" ? player.coins : player.feathers) -= WholeOr(slot, "price");
+    TakeFrom(slot.value("type", "") == "coin" ? player.coins : player.feathers, WholeOr(slot, "price"));
     return {{"user_cage", CageView(call.world, player, player, AddFurnishedCage(call.world, player))}};
 }
 
@@ -50,8 +50,8 @@ Json CleanCage(const Call& call) {
     if (cage.dirtyAt > call.world.now) return Done();
 
     cage.dirtyAt = call.world.now + content.Rule("dirt_seconds");
-    call.Caller().coins += content.Setting("clean_cage_money");
-    call.Caller().experience += content.Setting("clean_cage_exp");
+    AddTo(call.Caller().coins, content.Setting("clean_cage_money"));
+    AddTo(call.Caller().experience, content.Setting("clean_cage_exp"));
     return Done();
 }
 
@@ -63,8 +63,8 @@ Json OpenChest(const Call& call) {
     if (!IsChestFull(call.world, player, owner)) return Done();
 
     player.chestsFullAt[owner] = call.world.now + content.Rule("chest_seconds");
-    player.coins += content.Setting(owner == player.id ? "chest_money" : "friend_chest_money");
-    player.experience += content.Setting(owner == player.id ? "chest_exp" : "friend_chest_exp");
+    AddTo(player.coins, content.Setting(owner == player.id ? "chest_money" : "friend_chest_money"));
+    AddTo(player.experience, content.Setting(owner == player.id ? "chest_exp" : "friend_chest_exp"));
     return Done();
 }
 

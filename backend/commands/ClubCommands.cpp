@@ -69,7 +69,7 @@ Json Leave(const Call& call) {
 }
 
 Json AddExperience(const Call& call) {
-    Membership(call).club.experience += call.params.Whole("club_exp", 0);
+    AddTo(Membership(call).club.experience, call.params.Whole("club_exp", 0));
     return Done();
 }
 

@@ -39,7 +39,8 @@ Json OpenGift(const Call& call) {
     World& world = call.world;
     Player& player = call.Caller();
     const Gift gift = TakeGift(call);
-    if (call.params.Has("instant_claim_feather")) player.feathers -= call.params.Whole("instant_claim_feather", 0);
+    if (call.params.Has("instant_claim_feather"))
+        TakeFrom(player.feathers, call.params.Whole("instant_claim_feather", 0));
 
     const Place place = call.params.Flag("inventory") ? Place::Inventory : Place::Cage;
     if (gift.type == "bird") {
@@ -51,14 +52,15 @@ Json OpenGift(const Call& call) {
         const Id cage = call.OwnCageOnScreen().id;
         return Delivery(world, AddItem(world, player, gift.good, place, cage, call.params.Text("position")));
     }
-    (gift.type == "coin" ? player.coins : player.feathers) += gift.good;
+    AddTo(gift.type == "coin" ? player.coins : player.feathers, gift.good);
     return Done();
 }
 
 /// The coins come with the next sync.
 Json SellGift(const Call& call) {
     TakeGift(call);
-    if (call.params.Flag("claim_early")) call.Caller().feathers -= call.world.content.Rule("early_claim_feathers");
+    if (call.params.Flag("claim_early"))
+        TakeFrom(call.Caller().feathers, call.world.content.Rule("early_claim_feathers"));
     return Done();
 }
 

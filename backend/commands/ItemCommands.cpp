@@ -17,7 +17,7 @@ Json BuyItem(const Call& call) {
     }
 
     if (!call.params.Flag("free")) Charge(player, kind);
-    player.experience += WholeOr(kind, "buy_exp");
+    AddTo(player.experience, WholeOr(kind, "buy_exp"));
     const Id cage = call.OwnCageOnScreen().id;
     Item& item = AddItem(call.world, player, id, Place::Cage, cage, call.params.Text("position"));
     if (id == GIFT_BOX) item.id = player.giftBoxId;

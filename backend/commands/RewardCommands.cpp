@@ -11,8 +11,8 @@ Json TakeOffer(const Call& call) {
     if (std::exchange(offer.taken, true)) return Done();
 
     const Json& reward = call.world.content.OfferKind(offer.kind).at("reward");
-    player.coins += WholeOr(reward, "coin_amount");
-    player.feathers += WholeOr(reward, "feather_amount");
+    AddTo(player.coins, WholeOr(reward, "coin_amount"));
+    AddTo(player.feathers, WholeOr(reward, "feather_amount"));
     return Done();
 }
 
@@ -21,7 +21,7 @@ Json RewardAd(const Call& call) {
     const Id id = call.params.Whole("ad_id");
     const Json& ad = call.world.content.Ad(id);
     if (player.rewardedAds.insert(id).second && ad.at("reward_type") == "feather") {
-        player.feathers += WholeOr(ad, "reward_value");
+        AddTo(player.feathers, WholeOr(ad, "reward_value"));
     }
     return Done();
 }

@@ -56,9 +56,9 @@ void SyncFeeder(const Call& call, const Json& report) {
 Json SyncCage(const Call& call) {
     Player& player = call.Caller();
     // "rouletteSpin", "instantGrow", "breedSpeedUp" and "eggHatch" only itemise what "sending_feather" already holds.
-    player.coins += call.params.WholeOr("sending_money", 0);
-    player.feathers += call.params.WholeOr("sending_feather", 0);
-    player.experience += call.params.WholeOr("sending_exp", 0);
+    AddTo(player.coins, call.params.AmountOr("sending_money", 0));
+    AddTo(player.feathers, call.params.AmountOr("sending_feather", 0));
+    AddTo(player.experience, call.params.AmountOr("sending_exp", 0));
 
     for (const Json& report : call.params.List("parrots")) SyncBird(call, report);
     for (const Json& report : call.params.List("items")) SyncFeeder(call, report);

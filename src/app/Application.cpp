@@ -18,6 +18,7 @@
 #include "screens/breeding/BirdBuyDialog.h"
 #include "server/HttpClientManager.h"
 #include "server/HttpTransport.h"
+#include "server/Outbox.h"
 #include "shell/AppPaused.h"
 #include "shell/GameScene.h"
 #include "shell/GameServices.h"
@@ -28,6 +29,8 @@
 namespace nestvale {
 
 namespace {
+
+constexpr char OUTBOX_FILE[] = "outbox.json";
 
 void FillIfEmpty(std::string& value, const std::string& fallback) {
     if (value.empty()) value = fallback;
@@ -90,6 +93,8 @@ Application::Application(Host& host, Settings settings) {
         throw std::runtime_error("Another server needs its signing salt: set NESTVALE_SALT");
     }
     Device::SetDataFolder(settings.dataFolder);
+    Outbox::Open(settings.dataFolder / OUTBOX_FILE);
+    host.onStepEnd += Unowned([] { Outbox::CommitCurrent(); });
     DataLoader::getInstance().readAhead.Begin(settings.dataFolder);  // while the server and the window start
     LoadingScene::ReadSplashAhead();
     FillSecrets(deployment, settings.dataFolder);
@@ -117,6 +122,7 @@ Application::~Application() {
         GlobalScene::ClearGameData();
         ForgetLastingState();
         HttpClientManager::Shutdown();  // whatever was sent on the way down
+        Outbox::Close();
         SceneLoop::Begin();
     });
 }

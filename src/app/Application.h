@@ -22,6 +22,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    /// The game's own server, when it plays on none other; null otherwise.
+    backend::LocalServer* GetLocalServer() const { return localServer.get(); }
+
 private:
     std::unique_ptr<backend::LocalServer> localServer;
 };

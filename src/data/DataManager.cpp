@@ -1,7 +1,5 @@
 #include "data/DataManager.h"
 
-#include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +8,7 @@
 #include "data/PreferenceManager.h"
 #include "server/HttpClientManager.h"
 #include "util/SceneLoop.h"
+#include "util/Util.h"
 #include "util/services/Services.h"
 
 namespace nestvale {
@@ -17,11 +16,6 @@ namespace nestvale {
 using namespace Util;
 
 namespace {
-
-int AddPending(int balance, int pending) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + pending, Limits::min(), Limits::max()));
-}
 
 void MarkSynced(const Records<GoalData>& goals) {
     for (const auto& goal : goals) {
@@ -61,11 +55,11 @@ void DataManager::MergeEvents(const Json& events) {
     const std::optional<PendingAmounts> pending = aviary->GetPendingAmounts();
     if (!pending) return;
 
-    userData->coin = AddPending(GetInt(events, "money"), pending->money);
-    userData->feather = AddPending(GetInt(events, "feather"), pending->feather);
+    userData->coin = AddClamped(GetClampedInt(events, "money"), pending->money);
+    userData->feather = AddClamped(GetClampedInt(events, "feather"), pending->feather);
     OnMoneyChanged();
 
-    const std::int64_t experience = GetLong(events, "experience");
+    const std::int64_t experience = GetClampedLong(events, "experience");
     if (aviary->IsOnScreen()) {
         if (experience > userData->experience) {
             userData->experience = experience;

@@ -65,9 +65,9 @@ void UserData::ReadPlayer(const Json& info) {
     fbId = OptString(info, "fb_id", "");
     googlePlusId = OptString(info, "google_plus_id", "");
     level = GetInt(info, "level");
-    experience = GetLong(info, "experience");
-    coin = coinSynced = GetInt(info, "money");
-    feather = GetInt(info, "feather");
+    experience = GetClampedLong(info, "experience");
+    coin = coinSynced = GetClampedInt(info, "money");
+    feather = GetClampedInt(info, "feather");
     isFirstTime = GetInt(info, "first_time") != 0;
     isChestEmpty = GetInt(info, "open_chest") == 0;
     hasEasterBasket = GetInt(info, "has_easter_basket") != 0;

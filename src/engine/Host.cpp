@@ -114,6 +114,7 @@ void Host::Step() {
     Beat(now);
     if (!paused && !quitRequested) RunFrame(std::clamp(elapsed, 0.0f, options.longestFrame));
     if (quitRequested) FinishQuitting();
+    Guard("The end of a step", onStepEnd);
 }
 
 void Host::ComposeFrame() {

@@ -49,6 +49,8 @@ public:
     Event<> onHeartbeat;
     /// Once, after the last frame, while the scene still exists. Closing the window raises onPause first.
     Event<> onQuit;
+    /// At the end of every step, with or without a frame: what the step changed may be written out here.
+    Event<> onStepEnd;
 
     void RegisterScene(std::string name, SceneBuilder builder);
     /// At the end of the frame, destroys every object that is not kept across scenes and builds this scene, which may

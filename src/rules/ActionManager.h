@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "engine/Component.h"
+#include "server/OutboxAmounts.h"
 
 namespace nestvale {
 
@@ -57,19 +58,20 @@ public:
     /// With `showPopupMessage` the gains fly up from a scene object, or else appear as toasts. Throws, before it
     /// changes anything, for an object of the wrong kind.
     void DoAction(Actions action, const ActionObject& actionObject = {}, bool showPopupMessage = false);
+    /// As DoAction, for an action whose amounts are pending already: those that a journaled request's `settles` made
+    /// pending when its answer came. It shows them, counts them for the goals and changes the purse, and adds nothing
+    /// to what the server has yet to learn.
+    void ShowPendingAction(Actions action, const ActionObject& actionObject = {}, bool showPopupMessage = false);
     /// Lets one amount fly up from an object of the cage; `type` is one of CoinPrefab's.
     void AnimateMoney(const Ref<GameObject>& object, int coinCount, int type);
     void CloseLevelUpDialog();
 
-    // What the server has yet to learn; a cage sync reports all seven and takes back what it has reported. The feathers
-    // for respins and speed-ups are statistics, which the screens add: they are also part of `sendingFeather`.
-    int sendingExp = 0;
-    int sendingMoney = 0;
-    int rouletteSpin = 0;
-    int sendingFeather = 0;
-    int instantGrowFeather = 0;
-    int breedSpeedUpFeather = 0;
-    int eggHatchFeather = 0;
+    /// What the server has yet to learn from the player on screen, kept in the outbox: a cage sync takes all seven.
+    /// The feathers for respins and speed-ups are statistics, which the screens add: they are also part of the
+    /// feathers that DoAction adds.
+    OutboxAmounts Pending() const;
+    int Pending(PendingCounter counter) const { return Pending()[counter]; }
+    void AddPending(PendingCounter counter, int amount) const;
 
     /// While an amount is flying up, the next one starts later, so that they do not cover one another.
     bool isAnimating = false;
@@ -77,6 +79,7 @@ public:
 
 private:
     void OnAdded() override { instanse = this; }
+    void Apply(Actions action, const ActionObject& actionObject, bool showPopupMessage, bool isPending);
     void LevelUpIfDue();
 };
 

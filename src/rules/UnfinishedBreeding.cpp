@@ -1,5 +1,9 @@
 #include "rules/UnfinishedBreeding.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "creature/BirdController.h"
@@ -12,16 +16,26 @@
 #include "rules/ActionManager.h"
 #include "rules/BreedManager.h"
 #include "screens/breeding/BreedLabDialog.h"
+#include "server/Outbox.h"
 #include "util/Global.h"
 
 namespace nestvale {
 namespace {
 
+constexpr char NOTE[] = "breeding";
+/// Beyond any wheel of the game: a record with more was not written by it.
+constexpr int LARGEST_PRICE = 1'000'000;
+constexpr int MOST_SPINS = 1000;
+constexpr int LARGEST_SPIN_PRICE = 10'000;
+
 /// What Finish needs to ask for the same egg, and what the player has paid so far.
 struct Record {
     std::string player, cage, mother, father;
+    /// What the start took, and what the pair cost when it began.
     int coins = 0;
+    int price = 0;
     int feathers = 0;
+    int spins = 0;
     /// None until a spin has drawn an egg.
     std::optional<int> eggType;
     bool isParentResult = false;
@@ -29,37 +43,57 @@ struct Record {
     std::optional<int> clubExp;
 };
 
-std::optional<Record> Read() {
-    const std::string text = PreferenceManager::getInstance().GetUnfinishedBreeding();
-    if (text.empty()) return std::nullopt;
+int ReadAmount(const Json& json, std::string_view key, int largest) {
+    const int amount = Util::GetInt(json, key);
+    if (amount < 0 || amount > largest) throw std::runtime_error(fmt::format("\"{}\" is out of range", key));
+    return amount;
+}
+
+/// The record of the player's that the outbox keeps beside the pending price, so that both are on disk together.
+std::optional<Record> Read(const std::string& player) {
+    const std::optional<Json> json = Outbox::Get().Note(player, NOTE);
+    if (!json) return std::nullopt;
     try {
-        const Json json = Util::ParseJson(text);
-        Record record{.player = Util::GetString(json, "player"),
-                      .cage = Util::GetString(json, "cage"),
-                      .mother = Util::GetString(json, "mother"),
-                      .father = Util::GetString(json, "father"),
-                      .coins = Util::GetInt(json, "coins"),
-                      .feathers = Util::GetInt(json, "feathers")};
-        if (Util::HasKey(json, "egg_type")) record.eggType = Util::GetInt(json, "egg_type");
-        record.isParentResult = Util::HasKey(json, "parent_result") && Util::GetInt(json, "parent_result") != 0;
-        if (Util::HasKey(json, "club_exp")) record.clubExp = Util::GetInt(json, "club_exp");
+        Record record{.player = player,
+                      .cage = Util::GetString(*json, "cage"),
+                      .mother = Util::GetString(*json, "mother"),
+                      .father = Util::GetString(*json, "father"),
+                      .coins = ReadAmount(*json, "coins", LARGEST_PRICE),
+                      .price = ReadAmount(*json, "price", LARGEST_PRICE),
+                      .feathers = ReadAmount(*json, "feathers", LARGEST_PRICE),
+                      .spins = ReadAmount(*json, "spins", MOST_SPINS)};
+        // No more than the start and the spins that it noted can have cost.
+        record.coins = std::min(record.coins, record.price);
+        record.feathers = std::min(record.feathers, record.spins * LARGEST_SPIN_PRICE);
+        if (Util::HasKey(*json, "egg_type")) record.eggType = Util::GetInt(*json, "egg_type");
+        record.isParentResult = Util::HasKey(*json, "parent_result") && Util::GetInt(*json, "parent_result") != 0;
+        if (Util::HasKey(*json, "club_exp")) record.clubExp = ReadAmount(*json, "club_exp", LARGEST_PRICE);
         return record;
     } catch (const std::exception& failure) {
         Log::Warning("An unfinished breeding cannot be read, and is dropped: {}", failure.what());
-        UnfinishedBreeding::Forget();
+        Outbox::Get().EraseNote(player, NOTE);
         return std::nullopt;
     }
 }
 
-/// Flushed at once: the game may end in the next frame without a word.
+/// Written with the next commit of the outbox, which is at the latest when the charge's sync goes out.
 void Write(const Record& record) {
-    Json json{{"player", record.player}, {"cage", record.cage},   {"mother", record.mother},
-              {"father", record.father}, {"coins", record.coins}, {"feathers", record.feathers}};
+    Json json{{"cage", record.cage},   {"mother", record.mother}, {"father", record.father},
+              {"coins", record.coins}, {"price", record.price},   {"feathers", record.feathers},
+              {"spins", record.spins}};
     if (record.eggType) json["egg_type"] = *record.eggType;
     if (record.isParentResult) json["parent_result"] = 1;
     if (record.clubExp) json["club_exp"] = *record.clubExp;
+    Outbox::Get().SetNote(record.player, NOTE, std::move(json));
+}
+
+/// The old home of the record, in the stored settings. Its price may never have reached the server, since it was kept
+/// apart from the pending amounts, so returning it could give coins that were never taken: it is dropped.
+void DropStoredSetting() {
     PreferenceManager& preferences = PreferenceManager::getInstance();
-    preferences.SetUnfinishedBreeding(Util::ToJsonText(json));
+    if (preferences.GetUnfinishedBreeding().empty()) return;
+    Log::Warning("An unfinished breeding of an older version is dropped: whether it was paid for is not known");
+    preferences.SetUnfinishedBreeding("");
     preferences.SavePreferenceData();
 }
 
@@ -70,9 +104,16 @@ Ref<BirdController> FindBird(const std::string& userBirdId) {
     return nullptr;
 }
 
-void Refund(const Record& record) {
+/// No more than the pair costs now, as the server knows the parents, when they are still there.
+void Refund(const Record& record, const Ref<BirdController>& mother, const Ref<BirdController>& father) {
     ActionManager& actions = *ActionManager::instanse;
-    if (record.coins != 0) actions.DoAction(ActionManager::ACTION_ADD_COIN, record.coins);
+    int coins = record.coins;
+    if (mother && father) {
+        const std::int64_t price =
+            (std::int64_t{mother->birdData->breedPriceCoins} + father->birdData->breedPriceCoins) / 2;
+        coins = static_cast<int>(std::clamp<std::int64_t>(price, 0, coins));
+    }
+    if (coins != 0) actions.DoAction(ActionManager::ACTION_ADD_COIN, coins);
     if (record.feathers != 0) actions.DoAction(ActionManager::ACTION_ADD_FEATHER, record.feathers);
 }
 
@@ -93,45 +134,45 @@ void GiveClubExp(const Record& record) {
 
 void UnfinishedBreeding::Begin(const BirdData& mother, const BirdData& father, int price) {
     // One kept for another cage, still waiting for it to come on screen, is returned: there is room for one only.
-    const std::optional<Record> waiting = Read();
-    if (waiting && waiting->player == DataManager::User().id) Refund(*waiting);
-    Write({.player = DataManager::User().id,
+    const std::string& player = DataManager::User().id;
+    if (const std::optional<Record> waiting = Read(player))
+        Refund(*waiting, FindBird(waiting->mother), FindBird(waiting->father));
+    Write({.player = player,
            .cage = DataManager::User().cageData->userCageId,
            .mother = mother.userBirdId,
            .father = father.userBirdId,
-           .coins = price,
+           .coins = std::max(price, 0),
+           .price = std::max(price, 0),
            .clubExp = BreedManager::GetInstanse().clubExp});
 }
 
 void UnfinishedBreeding::NoteSpin(int price, std::optional<int> eggType, bool isParentResult) {
-    std::optional<Record> record = Read();
+    std::optional<Record> record = Read(DataManager::User().id);
     if (!record) return;
-    record->feathers += price;
+    record->feathers += std::max(price, 0);
+    ++record->spins;
     record->eggType = eggType;
     record->isParentResult = isParentResult;
     Write(*record);
 }
 
 void UnfinishedBreeding::NoteClubExpGiven() {
-    std::optional<Record> record = Read();
+    std::optional<Record> record = Read(DataManager::User().id);
     if (!record || !record->clubExp) return;
     record->clubExp.reset();
     Write(*record);
 }
 
 void UnfinishedBreeding::Forget() {
-    PreferenceManager& preferences = PreferenceManager::getInstance();
-    if (preferences.GetUnfinishedBreeding().empty()) return;
-    preferences.SetUnfinishedBreeding("");
-    preferences.SavePreferenceData();
+    Outbox::Get().EraseNote(DataManager::User().id, NOTE);
 }
 
 void UnfinishedBreeding::Complete() {
-    const std::optional<Record> record = Read();
-    if (!record) return;
+    DropStoredSetting();
     const UserData& user = DataManager::User();
-    // Another account's breeding is that account's server's business.
-    if (record->player != user.id) return Forget();
+    // Another account's breeding waits in the outbox for that account's next start.
+    const std::optional<Record> record = Read(user.id);
+    if (!record) return;
     if (Global::currentViewMode != Global::viewModeUser || !user.cageData ||
         user.cageData->userCageId != record->cage) {
         return;
@@ -141,7 +182,9 @@ void UnfinishedBreeding::Complete() {
     Forget();
     const Ref<BirdController> mother = FindBird(record->mother);
     const Ref<BirdController> father = FindBird(record->father);
-    if (!record->eggType || !mother || !father || BreedManager::FindFullCageRefusal()) return Refund(*record);
+    if (!record->eggType || !mother || !father || BreedManager::FindFullCageRefusal()) {
+        return Refund(*record, mother, father);
+    }
     LayEgg(mother, father, record->coins, *record->eggType);
     GiveClubExp(*record);
 }

@@ -7,10 +7,10 @@ namespace nestvale {
 
 class BirdData;
 
-/// A lab breeding between the start, which takes the coins, and Finish, which asks for the egg. Each step is kept in
-/// the stored settings at once, so that a game that ends in between (a kill, a quit, a restart after a long absence)
-/// gives the player at its next start what the wheel gave, or else returns what was paid. The server holds the money
-/// throughout: the egg and the refund go through the same commands as in play.
+/// A lab breeding between the start, which takes the coins, and Finish, which asks for the egg. Each step is a note of
+/// the player's in the outbox, beside the pending price and written with it, so that a game that ends in between (a
+/// kill, a quit, a restart after a long absence) gives the player at a next start what the wheel gave, or else returns
+/// what was paid; never that without the charge. The egg and the refund go through the same commands as in play.
 class UnfinishedBreeding {
 public:
     /// Before the start's charge goes out, once the club experience of the pair is known.
@@ -24,7 +24,9 @@ public:
     static void Forget();
 
     /// Once the player's own cage is on screen: lays the egg as Finish would, or, when that cannot be done any more,
-    /// returns the coins and feathers. Waits while another cage is on screen, since its parents are not known then.
+    /// returns the coins and feathers, no more than the pair costs. Waits while another cage is on screen, since its
+    /// parents are not known then; another player's record waits for that player. A record that cannot be read, or
+    /// holds amounts out of range, is dropped with a warning.
     static void Complete();
 };
 

@@ -10,6 +10,7 @@
 #include "server/HttpClientManager.h"
 #include "server/HttpTransport.h"
 #include "server/MaskSecrets.h"
+#include "server/Outbox.h"
 #include "util/services/Services.h"
 
 namespace nestvale {
@@ -28,6 +29,15 @@ void LogAnswerFailure(const std::exception& failure, const RequestObject& reques
     Log::Error("Response Status Description: {}", response.statusDescription);
 }
 
+/// A refusal, which the client does not read as an answer but which says that nothing was applied.
+constexpr int REFUSED = 202;
+
+/// Before any handler of the answer is raised, so that the entry is gone, and what its success makes pending is there,
+/// before any of them can write the outbox.
+void Settle(const RequestObject& request, bool isSuccess) {
+    if (request.journalId != 0) Outbox::PostSettle(request.journalId, isSuccess);
+}
+
 }  // namespace
 
 AnswerHandler::AnswerHandler(Request request, Lifetime client, std::stop_token stop)
@@ -36,6 +46,7 @@ AnswerHandler::AnswerHandler(Request request, Lifetime client, std::stop_token s
 bool AnswerHandler::GetResponseCallback(const HttpResponse& response) {
     Log::Debug("response status code : {0}", response.status);
     if (!Connectivity::IsStatusCodeOk(response.status)) {
+        if (response.status == REFUSED) Settle(*request, false);
         request->OnRequestOnError("Bad response from server..");
         Log::Error("Bad response from web server...");
         return false;
@@ -44,6 +55,7 @@ bool AnswerHandler::GetResponseCallback(const HttpResponse& response) {
     bool answered = false;
     try {
         const Json answer = Decode(response);
+        Settle(*request, Outbox::IsSuccess(answer));
         answered = true;
         request->OnRequestOnSuccess(answer);
         HandOnEvents(answer);
@@ -68,7 +80,7 @@ Json AnswerHandler::Decode(const HttpResponse& response) const {
 
 void AnswerHandler::HandOnEvents(const Json& answer) const {
     const auto events = answer.find("events");
-    if (events == answer.end() || events->is_null()) return;
+    if (events == answer.end() || events->is_null() || request->isReplay) return;
     if (!events->is_object()) throw std::runtime_error("The answer's \"events\" is not an object");
     if (client.IsAlive()) DataManager::HandleEvents(*events);
 }

@@ -4,8 +4,11 @@
 
 #include "data/BirdData.h"
 #include "server/Command.h"
+#include "server/ComposeRequest.h"
 #include "server/HttpClientManager.h"
+#include "server/Outbox.h"
 #include "server/Parameters.h"
+#include "server/RequestRunnable.h"
 #include "util/services/Services.h"
 
 namespace nestvale {
@@ -20,7 +23,7 @@ Parameters FlagParameters(const std::string& type, const std::string& id, int fl
         .Add("type", type)
         .AddText("id", id)
         .Add("flag_value", flagValue)
-        .Add("inventory_cage_id", cageId);
+        .AddText("inventory_cage_id", cageId);
 }
 
 }  // namespace
@@ -35,7 +38,7 @@ void HttpClientManager::AddCage(int cageIndex, Request request) {
 }
 
 void HttpClientManager::SetCageName(const std::string& userCageId, const std::string& cageName, Request request) {
-    Post(Command::SET_CAGE_NAME, request, Parameters().AddText("name", cageName).Add("user_cage_id", userCageId));
+    Post(Command::SET_CAGE_NAME, request, Parameters().AddText("name", cageName).AddText("user_cage_id", userCageId));
 }
 
 void HttpClientManager::ChangeCagesOrder(int oldCageId, int newCageId, Request request) {
@@ -44,11 +47,11 @@ void HttpClientManager::ChangeCagesOrder(int oldCageId, int newCageId, Request r
 }
 
 void HttpClientManager::CleanCage(const std::string& userCageId, Request request) {
-    Get(Command::CLEAN_CAGE, request, Parameters().Add("user_cage_id", userCageId));
+    Get(Command::CLEAN_CAGE, request, Parameters().AddText("user_cage_id", userCageId));
 }
 
 void HttpClientManager::SetOpenChest(const std::string& userCageId, Request request) {
-    Get(Command::SET_OPEN_CHEST, request, Parameters().Add("user_cage_id", userCageId));
+    Get(Command::SET_OPEN_CHEST, request, Parameters().AddText("user_cage_id", userCageId));
 }
 
 void HttpClientManager::SetTheme(const std::string& itemId, Request request) {
@@ -59,8 +62,10 @@ void HttpClientManager::SetItmesPosition(const std::string& itemsJsonStr, Reques
     Post(Command::SET_ITEMS_POSITION, request, Parameters().AddText("json", itemsJsonStr));
 }
 
-void HttpClientManager::SyncCage(const CageSyncAmounts& amounts, const Json& items, const Json& birds,
-                                 const Json& expiredGifts, Request request) {
+namespace {
+
+Parameters DescribeSync(const CageSyncAmounts& amounts, const Json& items, const Json& birds,
+                        const Json& expiredGifts) {
     Parameters parameters;
     const auto addAmount = [&](std::string_view key, std::int64_t amount) {
         parameters.AddIf(amount != 0, key, amount);
@@ -75,8 +80,28 @@ void HttpClientManager::SyncCage(const CageSyncAmounts& amounts, const Json& ite
     addAmount("instantGrow", amounts.instantGrowFeather);
     addAmount("breedSpeedUp", amounts.breedSpeedUpFeather);
     addAmount("eggHatch", amounts.eggHatchFeather);
-    Post(Command::SYNC_CAGE, request, parameters);
+    return parameters;
+}
+
+}  // namespace
+
+void HttpClientManager::SyncCage(const CageSyncAmounts& amounts, const Json& items, const Json& birds,
+                                 const Json& expiredGifts, Request request) {
+    Post(Command::SYNC_CAGE, request, DescribeSync(amounts, items, birds, expiredGifts));
     Services::GetAviary()->ResetInstantGrowCount();
+}
+
+void HttpClientManager::SyncPendingOf(const std::string& player, Request request) {
+    request->carries = Outbox::Get().TakePending(player);
+    const auto [grow, speedUp, hatch, spins, money, exp, feathers] = request->carries;
+    request->command = Command::SYNC_CAGE;
+    request->requestMethod = "POST";
+    const Parameters parameters =
+        DescribeSync({grow, speedUp, hatch, spins, money, exp, feathers}, Json(), Json(), Json());
+    ComposeRequest(*request, {.userId = player}, parameters.text);
+    JournalRequest(*request, player);
+    request->isReplay = true;  // its "events" are not those of the player who starts, perhaps
+    requestRunnable->AddRequest(request);
 }
 
 void HttpClientManager::Sync(const std::string& requestJsonStr, Request request) {
@@ -110,7 +135,7 @@ void HttpClientManager::SetBirdName(const std::string& userBirdId, const std::st
 void HttpClientManager::ChangeParrotCage(const std::string& userParrotId, const std::string& userCageId,
                                          Request request) {
     Post(Command::CHANGE_PARROT_CAGE, request,
-         Parameters().Add("user_cage_id", userCageId).AddText("user_parrot_id", userParrotId));
+         Parameters().AddText("user_cage_id", userCageId).AddText("user_parrot_id", userParrotId));
 }
 
 void HttpClientManager::BuyItem(const std::string& itemId, const std::string& position, bool isFree,
@@ -132,7 +157,7 @@ void HttpClientManager::SellItem(const std::string& userItemId, Request request,
 
 void HttpClientManager::ChangeItemCage(const std::string& userItemId, const std::string& userCageId, Request request) {
     Post(Command::CHANGE_ITEM_CAGE, request,
-         Parameters().Add("user_cage_id", userCageId).AddText("user_item_id", userItemId));
+         Parameters().AddText("user_cage_id", userCageId).AddText("user_item_id", userItemId));
 }
 
 void HttpClientManager::ClaimPearl(const std::string& userItemId, Request request) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 /// The words by which the game server knows its commands.
 namespace nestvale::Command {
 
@@ -71,5 +74,34 @@ inline constexpr char SUPPORTED_LANGUAGE_TEXTS[] = "supported_language_texts";
 inline constexpr char REGISTER_ADVERTISING_ID[] = "register_advertising_id";
 inline constexpr char CHECK_NEW_USER[] = "check_new_user";
 inline constexpr char CHECK_GOOGLE_CONNECT[] = "check_google_connect";
+
+/// Those that move money or goods: each is journaled until its answer is read, and sent again at the next start when
+/// none was. The ad reward's word is the ad service's, whose client sends it.
+inline constexpr std::array<std::string_view, 24> JOURNALED{
+    SYNC_CAGE,
+    SYNC,
+    BUY_BIRD,
+    BUY_ITEM,
+    BUY_THEME,
+    ADD_CAGE,
+    BREED,
+    SELL_BIRD,
+    SELL_ITEM,
+    SET_OPEN_CHEST,
+    CLEAN_CAGE,
+    OPEN_EASTER_GIFT,
+    SELL_GIFT,
+    SET_OFFER_END_DATE,
+    "set_ad_reward_recieved",
+    CLAIM_PEARL,
+    ADD_CLAN,
+    ACTIVATE_SPECIAL_BREED,
+    ADD_GIFT_FOR_FRIEND,
+    UNLOCK_GOOD,
+    SET_INVENTORY_FLAG,
+    SET_WISH_FLAG,
+    CHANGE_PARROT_CAGE,
+    CHANGE_ITEM_CAGE,
+};
 
 }  // namespace nestvale::Command

@@ -16,9 +16,9 @@ constexpr int NONCE_END = 1'000'000;
 
 void ComposeRequest(RequestObject& request, const RequestIdentity& identity, const std::string& requestParams) {
     Parameters address{Constants::SERVER_URL() + "t=" + request.command};
-    address.AddIf(!identity.userId.empty(), "user_id", identity.userId)
-        .AddIf(!identity.syncUserCageId.empty(), "sync_user_cage_id", identity.syncUserCageId)
-        .AddIf(!identity.cageOwnerId.empty(), "cage_owner_id", identity.cageOwnerId);
+    address.AddTextIf(!identity.userId.empty(), "user_id", identity.userId)
+        .AddTextIf(!identity.syncUserCageId.empty(), "sync_user_cage_id", identity.syncUserCageId)
+        .AddTextIf(!identity.cageOwnerId.empty(), "cage_owner_id", identity.cageOwnerId);
 
     if (request.requestMethod == "POST") {
         request.requestParams = requestParams;

@@ -8,8 +8,10 @@
 #include "server/Connectivity.h"
 #include "server/DownloadQueue.h"
 #include "server/NetworkThreads.h"
+#include "server/Outbox.h"
 #include "server/Parameters.h"
 #include "server/RequestRunnable.h"
+#include "util/Constants.h"
 #include "util/services/Services.h"
 
 namespace nestvale {
@@ -47,6 +49,31 @@ HttpClientManager::~HttpClientManager() {
 void HttpClientManager::SendRequestAsync(const Request& request, const std::string& requestParams) {
     if (!request->CheckOnError()) request->onError += Bind(this, &OnErrorHandle);
     ComposeRequest(*request, {UserId, SyncUserCageId, CageOwnerId}, requestParams);
+    if (!request->isReplay && Outbox::IsJournaled(request->command)) JournalRequest(*request, UserId);
+    requestRunnable->AddRequest(request);
+}
+
+void HttpClientManager::JournalRequest(RequestObject& request, const std::string& player) {
+    const std::string base = Constants::SERVER_URL();
+    if (!request.requestString.starts_with(base)) throw std::logic_error("A journaled request is not on the server");
+    // Written before the request leaves, together with all that the frame has changed so far.
+    request.journalId = Outbox::Get().Journal({.player = player,
+                                               .command = request.command,
+                                               .method = request.requestMethod,
+                                               .address = request.requestString.substr(base.size()),
+                                               .body = request.requestParams,
+                                               .carries = request.carries,
+                                               .settles = request.settles});
+}
+
+void HttpClientManager::SendJournaled(const Outbox::Entry& entry, const Request& request) {
+    request->command = entry.command;
+    request->requestMethod = entry.method;
+    request->requestString = Constants::SERVER_URL() + entry.address;
+    request->requestParams = entry.body;
+    request->journalId = entry.id;
+    request->isReplay = true;
+    if (!request->CheckOnError()) request->onError += Bind(this, &OnErrorHandle);
     requestRunnable->AddRequest(request);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Singleton.h"
+#include "server/Outbox.h"
 #include "server/RequestObject.h"
 
 namespace nestvale {
@@ -66,7 +67,11 @@ public:
 
     /// Composes, signs and queues a request whose command and method are set. One without an error handler gets the
     /// default one.
+    /// A journaled command (Outbox::IsJournaled) is written to the outbox, with the request's `carries` and `settles`,
+    /// before it is queued.
     void SendRequestAsync(const Request& request, const std::string& requestParams);
+    /// Queues an entry of the journal again, as it was composed, on the current server; its answer settles it.
+    void SendJournaled(const Outbox::Entry& entry, const Request& request);
     RequestRunnable& GetRequestRunnable() { return *requestRunnable; }
 
     /// Queues the file at `url` for the folder `path`; see DownloadQueue. Pictures go into DataLoader::textures.
@@ -125,6 +130,9 @@ public:
     /// A list that is null or empty is not sent. Also resets the aviary's count of instant hatches.
     void SyncCage(const CageSyncAmounts& amounts, const Json& items, const Json& birds, const Json& expiredGifts,
                   Request request);
+    /// A journaled sync of all of the player's pending amounts and nothing else, signed for that player, who need not
+    /// be the one on screen; its "events" are not merged. It has no default error handler.
+    void SyncPendingOf(const std::string& player, Request request);
     void Sync(const std::string& requestJsonStr, Request request);
 
     // Birds
@@ -221,6 +229,7 @@ private:
     void Get(const char* command, const Request& request, const Parameters& parameters);
     void Post(const char* command, const Request& request, const Parameters& parameters);
     void GetAsUnknownPlayer(const char* command, const Request& request, Parameters parameters);
+    static void JournalRequest(RequestObject& request, const std::string& player);
 
     std::shared_ptr<RequestRunnable> requestRunnable;
     std::shared_ptr<DownloadQueue> downloads;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "server/OutboxAmounts.h"
 #include "server/SharedEvent.h"
 #include "util/Json.h"
 #include "util/SceneLoop.h"
@@ -34,6 +35,15 @@ public:
     std::string requestMethod = "GET";
     std::string requestParams;  ///< the form body of a POST
     int retryCount = 20;        ///< the number of attempts that it may use
+
+    /// For a journaled command (see Outbox): what a sync reports, and what its success makes pending. The handlers of
+    /// such a request never change the pending amounts themselves; they only show what the outbox has made pending.
+    OutboxAmounts carries{};
+    OutboxAmounts settles{};
+    /// Set when it is journaled; 0 for a request that is not.
+    std::int64_t journalId = 0;
+    /// An entry of the journal sent again at a start: not journaled again, and its "events" may be another player's.
+    bool isReplay = false;
 
     void OnRequestOnSuccess(const Json& answer) const { onSuccess(answer); }
     void OnGetStringResponse(const std::string& response) const { onGetStringResponse(response); }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonText.h"
+#include "engine/Log.h"
 #include "util/Text.h"
 
 namespace nestvale::Util {
@@ -42,6 +43,16 @@ Result ConvertOr(const Json& json, std::string_view key, Converter convert, Resu
 template <auto PARSE>
 auto Parsed(const Json& value) {
     return PARSE(TextOf(value));
+}
+
+template <auto PARSE>
+auto ClampedWithWarning(const Json& json, std::string_view key) {
+    const Json& value = GetValue(json, key);
+    const auto number = Convert(value, key, Parsed<PARSE>);
+    if (number.wasOutside) {
+        Log::Warning("\"{}\": {} is beyond what the game counts, and is read as {}", key, TextOf(value), number.value);
+    }
+    return number.value;
 }
 
 std::string StrictTextOf(const Json& value) {
@@ -117,6 +128,14 @@ int GetInt(const Json& json, std::string_view key) {
 
 std::int64_t GetLong(const Json& json, std::string_view key) {
     return Convert(GetValue(json, key), key, Parsed<ParseLong>);
+}
+
+int GetClampedInt(const Json& json, std::string_view key) {
+    return ClampedWithWarning<ParseClampedInt>(json, key);
+}
+
+std::int64_t GetClampedLong(const Json& json, std::string_view key) {
+    return ClampedWithWarning<ParseClampedLong>(json, key);
 }
 
 float GetFloat(const Json& json, std::string_view key) {

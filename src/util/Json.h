@@ -41,6 +41,10 @@ std::string GetString(const Json& json, std::string_view key);
 int GetInt(const Json& json, std::string_view key);
 std::int64_t GetLong(const Json& json, std::string_view key);
 float GetFloat(const Json& json, std::string_view key);
+/// For a balance, which the server may hold beyond what the game counts in: a whole number out of range is read as
+/// the nearest limit, with a warning in the log. Anything else that GetInt refuses still throws.
+int GetClampedInt(const Json& json, std::string_view key);
+std::int64_t GetClampedLong(const Json& json, std::string_view key);
 
 // Optional fields: a missing key or a null gives the default, or none.
 const Json* OptValue(const Json& json, std::string_view key);

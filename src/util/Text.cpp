@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -37,6 +38,21 @@ Number Parse(std::string_view text, std::string_view kind) {
     return *number;
 }
 
+template <typename Number>
+Clamped<Number> ParseClamped(std::string_view text, std::string_view kind) {
+    if (const std::optional<Number> number = TryParse<Number>(text)) return {*number, false};
+    // Digits that only overflow: from_chars reads them all and tells so.
+    std::string_view digits = Trim(text);
+    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
+    Number ignored{};
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), ignored);
+    if (result.ec != std::errc::result_out_of_range || result.ptr != digits.data() + digits.size()) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not {}", text, kind));
+    }
+    using Limits = std::numeric_limits<Number>;
+    return {digits.starts_with('-') ? Limits::min() : Limits::max(), true};
+}
+
 std::uint8_t ParseHexPair(std::string_view pair) {
     const auto byte = FromChars<std::uint8_t>(pair, 16);
     if (pair.size() != 2 || !byte) throw std::invalid_argument(fmt::format("\"{}\" is not two hex digits", pair));
@@ -61,6 +77,14 @@ int ParseInt(std::string_view text) {
 
 std::int64_t ParseLong(std::string_view text) {
     return Parse<std::int64_t>(text, "a 64-bit whole number");
+}
+
+Clamped<int> ParseClampedInt(std::string_view text) {
+    return ParseClamped<int>(text, "a whole number");
+}
+
+Clamped<std::int64_t> ParseClampedLong(std::string_view text) {
+    return ParseClamped<std::int64_t>(text, "a whole number");
 }
 
 float ParseFloat(std::string_view text) {

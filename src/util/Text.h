@@ -21,6 +21,16 @@ float ParseFloat(std::string_view text);
 double ParseDouble(std::string_view text);
 bool ParseBool(std::string_view text);
 
+/// A whole number of any size, brought to the nearest limit of the type when it lies beyond. Anything else throws as
+/// ParseInt does.
+template <typename Number>
+struct Clamped {
+    Number value;
+    bool wasOutside;
+};
+Clamped<int> ParseClampedInt(std::string_view text);
+Clamped<std::int64_t> ParseClampedLong(std::string_view text);
+
 /// Whether ParseInt would succeed.
 bool isInteger(std::string_view input);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,6 +53,20 @@ float GetScreenDiagonal();
 /// Chooses the art size class for this device: sets Global::SIZE, sizeString and pixelsToUnits.
 void ComputeSize();
 void ComputeSize(int width, int height, int memoryMegabytes);
+
+/// A balance and an amount, stopped at the limits of the type rather than overflowing.
+template <std::integral Number>
+constexpr Number AddClamped(Number balance, Number amount) {
+    Number sum{};
+    if (!__builtin_add_overflow(balance, amount, &sum)) return sum;
+    return amount < 0 ? std::numeric_limits<Number>::min() : std::numeric_limits<Number>::max();
+}
+template <std::integral Number>
+constexpr Number SubtractClamped(Number balance, Number amount) {
+    Number difference{};
+    if (!__builtin_sub_overflow(balance, amount, &difference)) return difference;
+    return amount > 0 ? std::numeric_limits<Number>::min() : std::numeric_limits<Number>::max();
+}
 
 /// The club experience that a breeding earns.
 int getClubExp(int birdExp);

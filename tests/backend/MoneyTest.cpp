@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "backend/TestServer.h"
 
 namespace backend::test {
@@ -25,8 +28,9 @@ protected:
         EXPECT_EQ(answer.value("status", "ok"), "ok");
         const Json& events = answer.at("events");
         EXPECT_EQ(events.at("money"), server->ReadPlayer(client.id).coins);
-        return {events.at("money").get<int>() - before.coins, events.at("feather").get<int>() - before.feathers,
-                events.at("experience").get<int>() - before.experience};
+        return {events.at("money").get<std::int64_t>() - before.coins,
+                events.at("feather").get<std::int64_t>() - before.feathers,
+                events.at("experience").get<std::int64_t>() - before.experience};
     }
 
     int Bird(Id id, const char* key) const { return Entry("parrots", id).at(key); }
@@ -173,6 +177,116 @@ TEST_F(MoneyTest, TheLevelFollowsExperienceAndStaysInsideTheTable) {
     EXPECT_EQ(ann.UserInfo().at("level"), 2);
     ann.Send("sync_cage", {{"sending_exp", ends.back()}});
     EXPECT_EQ(ann.UserInfo().at("level"), ends.size() - 1);
+}
+
+/// What the client reads; see the server's own bounds.
+constexpr std::int64_t MOST = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t LEAST = std::numeric_limits<std::int32_t>::min();
+
+class BalanceLimitTest : public MoneyTest {
+protected:
+    void SetBalances(std::int64_t coins, std::int64_t feathers, std::int64_t experience) {
+        server->EditPlayer(ann.id, [&](Player& player) {
+            player.coins = coins, player.feathers = feathers, player.experience = experience;
+        });
+    }
+
+    /// Refused as an error, even by a command that answers with a status, and with nothing changed.
+    void ExpectRefused(const Client& client, const std::string& word, const Json& params,
+                       const std::string& reason = "balance_out_of_range") {
+        const Player before = server->ReadPlayer(client.id);
+        const Reply reply = client.Try(word, params);
+        EXPECT_EQ(reply.status, REFUSED) << word << " " << params;
+        EXPECT_EQ(reply.body, Json({{"error", reason}}).dump()) << word << " " << params;
+        const Player after = server->ReadPlayer(client.id);
+        EXPECT_TRUE(after == before) << word << " " << params << " changed the player, to "
+                                     << testing::PrintToString(Gain{after.coins, after.feathers, after.experience});
+    }
+};
+
+TEST_F(BalanceLimitTest, ASyncThatWouldLeaveTheRangeIsRefusedWhole) {
+    const Json birds = Json::array({{{"user_parrot_id", ann.BirdId(0)}, {"hunger", 1}, {"happiness", 1}}});
+    const struct {
+        std::int64_t coins, feathers, experience;
+        const char* key;
+        std::string amount;
+    } cases[] = {
+        {MOST - 10, 0, 0, "sending_money", "11"},
+        {LEAST + 5, 0, 0, "sending_money", "-6"},
+        {0, MOST, 0, "sending_feather", "1"},
+        {0, LEAST, 0, "sending_feather", "-1"},
+        {0, 0, MOST, "sending_exp", "1"},
+        {0, 0, 0, "sending_money", "3000000000"},
+        {5, 0, 0, "sending_money", "9223372036854775807"},
+        {0, -5, 0, "sending_feather", "-9223372036854775808"},
+    };
+    for (const auto& [coins, feathers, experience, key, amount] : cases) {
+        SetBalances(coins, feathers, experience);
+        ExpectRefused(ann, "sync_cage", {{key, amount}, {"parrots", birds.dump()}});
+    }
+    ExpectRefused(ann, "sync_cage", {{"sending_exp", "99999999999999999999"}}, "bad_sending_exp");
+
+    SetBalances(MOST - 10, LEAST + 10, MOST - 10);
+    EXPECT_EQ(GainOf(ann, "sync_cage", {{"sending_money", 10}, {"sending_feather", -10}, {"sending_exp", 10}}),
+              (Gain{10, -10, 10}));
+}
+
+TEST_F(BalanceLimitTest, ARewardOrSaleThatWouldLeaveTheRangeIsRefusedAndCanBeHadLater) {
+    const Json offer = {{"user_offer_id", ann.UserInfo().at("user_offers").at(0).at("user_offer_id")}};
+    const Json ad = {
+        {"ad_id",
+         Get(ann.port, "/appservice/api.php?t=get_all_ads&market=2").Parsed().at("xpromotion").at(0).at("ad_id")}};
+    const Json coinGift = {{"gift_id", server->AddGift(ann.id, "coin", 150)}};
+    const Json featherGift = {{"gift_id", server->AddGift(ann.id, "feather", 3)}};
+    const Json sale = {{"user_parrot_id", ann.BirdId(0)}};
+    const Json item = {{"item_id", 302}, {"free", 1}};
+    ASSERT_GT(Item(302, "buy_exp"), 0);
+    const Gain full{MOST, MOST, MOST};
+    const struct {
+        Gain balances;
+        const char* word;
+        Json params;
+    } cases[] = {
+        {full, "set_open_chest", {}},
+        {full, "set_offer_end_date", offer},
+        {full, "set_ad_reward_recieved", ad},
+        {full, "open_easter_gift", coinGift},
+        {full, "open_easter_gift", featherGift},
+        {full, "sell_parrot", sale},
+        {full, "buy_item", item},
+        {{LEAST, LEAST}, "buy_parrot", {{"parrot_id", 11}, {"name", "Pip"}, {"gender", 1}, {"stage", "teenage"}}},
+        {{LEAST, LEAST}, "add_cage", {{"cage_index", 1}}},
+    };
+    for (const auto& [balances, word, params] : cases) {
+        SetBalances(balances.coins, balances.feathers, balances.experience);
+        ExpectRefused(ann, word, params);
+    }
+
+    SetBalances(0, 0, 0);
+    for (const auto& [balances, word, params] : cases) {
+        EXPECT_EQ(ann.Try(word, params).status, 200) << word << " " << params;
+    }
+}
+
+TEST_F(BalanceLimitTest, AClubsExperienceStaysInTheRangeToo) {
+    const Id club =
+        ann.Send("add_clan", {{"name", "Nest"}, {"icon", "flag-1"}, {"clan_type_id", 1}, {"required_rating", 1}})
+            .at("clan_data")
+            .at("id");
+    server->EditClub(club, [](Club& record) { record.experience = MOST - 4; });
+    ExpectRefused(ann, "add_clan_exp", {{"clan_id", club}, {"club_exp", 5}});
+    EXPECT_EQ(server->ReadClub(club).experience, MOST - 4);
+    EXPECT_EQ(ann.Status("add_clan_exp", {{"clan_id", club}, {"club_exp", 4}}), "ok");
+    EXPECT_EQ(server->ReadClub(club).experience, MOST);
+}
+
+TEST_F(BalanceLimitTest, ABalanceStoredBeyondTheRangeMayOnlyComeBack) {
+    SetBalances(3'000'000'000, -3'000'000'000, 0);
+    EXPECT_EQ(ann.UserInfo().at("money"), 3'000'000'000) << "the server tells what it holds";
+    ExpectRefused(ann, "sync_cage", {{"sending_money", 1}});
+    ExpectRefused(ann, "sync_cage", {{"sending_feather", -1}});
+    EXPECT_EQ(GainOf(ann, "sync_cage", {{"sending_money", -100}, {"sending_feather", 100}, {"sending_exp", 5}}),
+              (Gain{-100, 100, 5}));
 }
 
 }  // namespace

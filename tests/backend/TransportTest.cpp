@@ -62,6 +62,31 @@ TEST_F(TransportTest, ARepeatedPurchaseIsAppliedOnceAndAnsweredWithFreshEvents) 
     EXPECT_EQ(ann.Cage().at("items").size(), items + 1);
 }
 
+// A client sends again at its next start what it never saw answered: the next day too, though the player has played
+// on elsewhere, and whoever else has played meanwhile.
+TEST_F(TransportTest, ARepeatIsAnsweredOnceForAPlayersNewest200ChangesFor30Days) {
+    constexpr Moment DAY = 24 * 3600;
+    const Request oldest = ann.Compose("sync_cage", {{"sending_money", 1}});
+    const Request late = ann.Compose("sync_cage", {{"sending_money", 10}});
+    const Request forgotten = ann.Compose("sync_cage", {{"sending_money", 100}});
+    const auto coins = [&] { return server->ReadPlayer(ann.id).coins; };
+    const int start = coins();
+    for (const Request& request : {oldest, late, forgotten}) EXPECT_EQ(Post(ann.port, request).status, 200);
+    ASSERT_EQ(coins(), start + 111);
+
+    now += DAY;
+    for (int i = 0; i < 199; ++i) bob.Send("sync_cage", {{"sending_money", 1}});  // another player's do not count
+    for (int i = 0; i < 198; ++i) ann.Send("sync_cage", {{"sending_exp", 1}});
+    Post(ann.port, late);
+    EXPECT_EQ(coins(), start + 111) << "one of the newest 200, a day later, was applied twice";
+    Post(ann.port, oldest);
+    EXPECT_EQ(coins(), start + 112) << "the oldest of more than 200 changes was applied once";
+
+    now += 30 * DAY;
+    Post(ann.port, forgotten);
+    EXPECT_EQ(coins(), start + 212) << "a repeat after 30 days is not one";
+}
+
 TEST_F(TransportTest, ARepeatedFirstStartMakesOnePlayer) {
     const Request start = Client{ann.port}.Compose("get_user_info", {{"ormsted", "cc03"}, {"update_user_id", 1}});
     EXPECT_EQ(Post(ann.port, start).Parsed().at("user_info").at("uid"),

@@ -31,6 +31,7 @@
 #include "server/DecodeBody.h"
 #include "server/HttpClientManager.h"
 #include "server/HttpTransport.h"
+#include "server/Outbox.h"
 #include "shell/GameScene.h"
 #include "shell/texts/LocalizationManager.h"
 #include "support/Mutator.h"
@@ -184,6 +185,36 @@ void DecodeAnswer(const std::string& body) {
     if (!JsonText::TryParse<Json>(text).is_structured()) throw std::runtime_error("not an answer");
 }
 
+/// What a kill leaves: pending amounts, a note and an unanswered sync. One that is dropped is refused.
+std::string OutboxSample() {
+    const std::string file = InDataFolder("outbox-sample.json");
+    Outbox outbox(file);
+    OutboxAmounts amounts{};
+    amounts[MONEY_AMOUNT] = -20;
+    amounts[ROULETTE_SPIN] = 3;
+    outbox.AddPending("7", amounts);
+    outbox.SetNote("7", "breeding", {{"cage", "12"}, {"coins", 20}, {"price", 20}, {"spins", 0}});
+    outbox.Journal({.player = "7",
+                    .command = "sync_cage",
+                    .method = "POST",
+                    .address = "t=sync_cage&user_id=7&sig=0f&r=5&v=1&configVersion=1",
+                    .body = "sending_money=-20&parrots=%5B%5D",
+                    .carries = amounts});
+    return Files::Read(file);
+}
+
+void ReadOutbox(const std::string& text) {
+    const Outbox outbox(Overwrite(InDataFolder("outbox-mutated.json"), text));
+    if (outbox.Entries().empty() && outbox.PlayersWithPending().empty()) throw std::runtime_error("dropped");
+    for (const Outbox::Entry& entry : outbox.Entries()) {
+        EXPECT_TRUE(entry.address.starts_with("t=" + entry.command + "&")) << entry.address;
+        EXPECT_TRUE(Outbox::IsJournaled(entry.command)) << entry.command;
+    }
+    for (const std::string& player : outbox.PlayersWithPending()) {
+        for (const int amount : outbox.Pending(player)) EXPECT_LE(std::abs(amount), Outbox::LARGEST_STORED_AMOUNT);
+    }
+}
+
 void ReadSettingsFile(const std::string& text) {
     ReadSettings({"--settings", Overwrite(InDataFolder("mutated.ini"), text)});
 }
@@ -300,6 +331,7 @@ protected:
             {"goal file", goalFile.substr(goalFile.find('\n', goalFile.size() - 500) + 1), ROUNDS, ReadGoalFile},
             {"stored settings", Files::Read(InDataFolder("settings.json")), ROUNDS, ReadStoredSettings},
             {"settings file", "server = \"https://a.example:443\"\n# a note\nsalt = 123\n", ROUNDS, ReadSettingsFile},
+            {"outbox", OutboxSample(), ROUNDS, ReadOutbox},
             {"language texts", Answer("supported_language_texts").dump(), QUICK_ROUNDS, ReadLanguageTexts},
             {"compressed answer", CompressedAnswer("get_inventory_items"), QUICK_ROUNDS, DecodeAnswer},
             ServerRequestReader("sync_cage"),

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -37,6 +39,15 @@ TEST_F(EventMergeTest, AddsWhatIsPendingAndTakesOnlyAHigherExperience) {
     EXPECT_THAT(game->Calls(), ElementsAre("CheckLevelUp", "ShowBalances", "ShowBalances"));
     EXPECT_EQ(PreferenceManager::getInstance().getCoins(), 31);
     EXPECT_EQ(PreferenceManager::getInstance().getExperience(), "-1");
+}
+
+TEST_F(EventMergeTest, ABalanceBeyondWhatTheGameCountsStopsAtItsLimitWithItsPending) {
+    SignIn();
+    game->pending = PendingAmounts{30, -2};
+    Merge(R"({"money": 3000000000, "feather": "-2147483648", "experience": "99999999999999999999"})");
+    using Int = std::numeric_limits<int>;
+    EXPECT_EQ(Balances(), std::tuple(Int::max(), Int::min(), std::numeric_limits<std::int64_t>::max()));
+    EXPECT_THAT(test::LoggedLines(), testing::Contains(testing::HasSubstr("\"money\": 3000000000 is beyond")));
 }
 
 TEST_F(EventMergeTest, NeedsAllThreeKeysAProfileAndTheEconomy) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,7 +18,9 @@ namespace {
 using namespace test;
 using UserDataTest = DataFixture;
 using ConfigDataTest = DataFixture;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr char CATEGORY[] = R"({"name": "Common", "id": 1, "breed_roulette_id": 2, "spin_in_feathers": "{\"f\":[1,3]}",
     "egg_probability": "{\"special\":2.5,\"parents\":60}", "respin_expand_percents": "[5,10]"})";
@@ -49,10 +53,21 @@ TEST_F(UserDataTest, ReadsCagesClubAndOffers) {
 TEST_F(UserDataTest, AFaultyAnswerLeavesNoProfile) {
     for (const char* fault :
          {R"({"user_info": {"money": "much"}})", R"({"current_cage": null})", R"({"config": 1})",
-          R"({"user_info": {"inventory": 2}})", R"({"friends": [1]})", R"({"user_info": {"user_themes": [{}, {}]}})"}) {
+          R"({"user_info": {"inventory": 2}})", R"({"friends": [1]})", R"({"user_info": {"user_themes": [{}, {}]}})",
+          R"({"user_info": {"feather": [3000000000]}})", R"({"user_info": {"experience": "9e99"}})"}) {
         EXPECT_ANY_THROW(SignIn(fault)) << fault;
     }
     EXPECT_ANY_THROW(DataManager::User());
+}
+
+TEST_F(UserDataTest, ABalanceBeyondWhatTheGameCountsIsReadAtItsLimitWithAWarning) {
+    const UserData& user = SignIn(
+        R"({"user_info": {"money": "3000000000", "feather": -3000000000, "experience": "99999999999999999999"}})");
+    using Int = std::numeric_limits<int>;
+    EXPECT_EQ(std::tuple(user.coin, user.coinSynced, user.feather), std::tuple(Int::max(), Int::max(), Int::min()));
+    EXPECT_EQ(user.experience, std::numeric_limits<std::int64_t>::max());
+    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("\"money\": 3000000000 is beyond what the game counts")));
+    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("\"feather\": -3000000000")));
 }
 
 TEST_F(UserDataTest, FriendsAreRankedByAnExchangeSort) {

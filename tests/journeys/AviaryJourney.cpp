@@ -47,7 +47,7 @@ protected:
     /// A reward that only the next cage sync tells the server about.
     static void EarnCoins(int coins) {
         DataManager::User().coin += coins;
-        ActionManager::instanse->sendingMoney += coins;
+        ActionManager::instanse->AddPending(MONEY_AMOUNT, coins);
     }
 
     /// The full-screen button hides the HUD, and a second tap brings it back.
@@ -274,17 +274,20 @@ TEST_F(AviaryScene, OverlappingSyncsSendEachAmountOnce) {
     Settle();
 
     EXPECT_THAT(SyncedCoins(), testing::UnorderedElementsAre("5", "3"));
-    EXPECT_EQ(ActionManager::instanse->sendingMoney, 0);
+    EXPECT_EQ(ActionManager::instanse->Pending(MONEY_AMOUNT), 0);
     EXPECT_EQ(ServerPlayer().coins, coins + 8);
     EXPECT_EQ(DataManager::User().coin, coins + 8);
 }
 
-TEST_F(AviaryScene, AFailedSyncsAmountsGoWithTheNextButNotWithTheLast) {
+// A sync whose answer cannot be read may have been applied: its amounts go in no other sync, but it goes again, as it
+// was, at the next start, and the server applies it once.
+TEST_F(AviaryScene, AFailedSyncGoesAgainAsItWasAtTheNextStartAndInNoOtherSync) {
     StartAsPlayer(5);
     const ExpectedErrors failures;
-    const auto failToSync = [&](int coins) {
+    const int coins = ServerPlayer().coins;
+    const auto failToSync = [&](int earned) {
         server.Answer("sync_cage", "broken");
-        EarnCoins(coins);
+        EarnCoins(earned);
         Scene().callSyncCage();
         Settle();
         server.Behave("sync_cage");
@@ -296,9 +299,22 @@ TEST_F(AviaryScene, AFailedSyncsAmountsGoWithTheNextButNotWithTheLast) {
     failToSync(3);
     EarnCoins(2);
     Scene().QuitApplication();
-    EXPECT_THAT(SyncedCoins(), ElementsAre("5", "5", "3", "2"));
+    EXPECT_THAT(SyncedCoins(), ElementsAre("5", "3", "2"));
+    const std::vector<backend::Exchange> failed = server.Sent("sync_cage");
+    EXPECT_EQ(ServerPlayer().coins, coins + 2);
 
+    server.ForgetExchanges();
     Reopen();
+    const std::vector<backend::Exchange> again = server.Sent("sync_cage");
+    EXPECT_THAT(SyncedCoins(), ElementsAre("5", "3"));
+    ASSERT_GE(again.size(), 2u);
+    for (const std::size_t sync : {0u, 1u}) {
+        EXPECT_EQ(again[sync].address, failed[sync * 2].address);
+        EXPECT_EQ(again[sync].body, failed[sync * 2].body);
+    }
+    EXPECT_EQ(ServerPlayer().coins, coins + 10);
+    EXPECT_EQ(DataManager::User().coin, coins + 10);
+
     server.ForgetExchanges();
     failToSync(4);
     EarnCoins(1);

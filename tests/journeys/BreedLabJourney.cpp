@@ -16,6 +16,7 @@
 #include "screens/breeding/BreedLabItem.h"
 #include "screens/breeding/EggStick.h"
 #include "screens/breeding/WheelArrow.h"
+#include "server/Outbox.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/LayoutManager.h"
 #include "shell/dialog/Loading.h"
@@ -133,9 +134,9 @@ TEST_F(BreedLabJourney, ARestartAfterALongAbsenceLaysThePaidEgg) {
 // A breeding kept for a cage that is not on screen waits for it; a new one in this cage returns what it cost.
 TEST_F(BreedLabJourney, ANewStartReturnsWhatABreedingKeptForAnotherCageCost) {
     OpenLab();
-    const Json kept{{"player", User().id}, {"cage", "another cage"}, {"mother", "1"}, {"father", "2"},
-                    {"coins", 20},         {"feathers", 3}};
-    PreferenceManager::getInstance().SetUnfinishedBreeding(kept.dump());
+    const Json kept{{"cage", "another cage"}, {"mother", "1"}, {"father", "2"}, {"coins", 20}, {"price", 20},
+                    {"feathers", 3},          {"spins", 1}};
+    Outbox::Get().SetNote(User().id, "breeding", kept);
     const int coins = User().coin;
     const int feathers = User().feather;
     PickPair();

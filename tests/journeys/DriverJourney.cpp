@@ -1,4 +1,6 @@
-// The driver must not be able to do what a player cannot.
+// The driver must not be able to do what a player cannot, and must see what a player would.
+
+#include <gtest/gtest-spi.h>
 
 #include "creature/BirdAI.h"
 #include "data/DataManager.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/DialogManager.h"
+#include "support/game/CaptionPlacement.h"
 #include "support/game/Journey.h"
 
 namespace nestvale::test {
@@ -82,6 +85,25 @@ TEST_F(Driver, PlaysOnWhileAnAnswerIsHeld) {
     WaitForAviary();
 }
 
+TEST_F(Driver, TheServerRestartsOnItsPortWithWhatItStoredAndLetsAHeldAnswerGo) {
+    const backend::Id me = server.CreateReadyPlayer();
+    server.EditPlayer(me, [](backend::Player& player) { player.coins = 1234; });
+    RememberPlayer(me);
+    const int port = server.Port();
+    server.HoldAnswer("get_user_wishlist");
+    Launch();
+    WaitUntil([&] { return server.IsHolding(); });
+
+    server.RestartServer();
+    EXPECT_EQ(server.Port(), port);
+    EXPECT_EQ(server.ReadPlayer(me).coins, 1234);
+    EXPECT_FALSE(server.IsHolding());
+    server.Behave("get_user_wishlist");
+    WaitForAviary();
+    EXPECT_EQ(DataManager::User().coin, 1234);
+    EXPECT_THAT(server.Sent("get_user_wishlist"), testing::SizeIs(1));
+}
+
 TEST_F(Driver, ASecondPlayerPlaysOnTheSameServer) {
     StartAsPlayer(3);
     const backend::Id robinsId = server.CreateReadyPlayer(8);
@@ -98,6 +120,59 @@ TEST_F(Driver, ASecondPlayerPlaysOnTheSameServer) {
 
     EXPECT_EQ(Text(GameScene::instance->userLevelLabel), "3");
     EXPECT_GE(clock->UtcSeconds(), before + 60);
+}
+
+TEST_F(Driver, SeesAWidgetThatSticksOutOfAParentOfFixedSize) {
+    StartAsPlayer();
+    const auto links = [](int count) {
+        std::string xml;
+        for (int n = 1; n <= count; ++n) xml += fmt::format(R"(<sprite-button name="Link {}" size="196 52"/>)", n);
+        return xml;
+    };
+    struct Case {
+        std::string layout;
+        std::vector<std::string> complaints;
+        /// Moved by code, as a pager moves its cards.
+        std::string moved;
+    };
+    const Case cases[] = {
+        {R"(<column name="Links" height="244" gap="16" justify="center">)" + links(3) + "</column>", {}},
+        {R"(<column name="Links" height="244" gap="16" justify="center">)" + links(4) + "</column>",
+         {"inline layout: Fixture/Links/Link 1 sticks out of Fixture/Links (196 x 244) by 6 at the top",
+          "inline layout: Fixture/Links/Link 4 sticks out of Fixture/Links (196 x 244) by 6 at the bottom"}},
+        // Growing with its content.
+        {R"(<column name="Links" gap="16">)" + links(4) + "</column>", {}},
+        {R"(<row name="Tags" width="100" gap="8"><sprite sprite="badge" size="60 20"/>)"
+         R"(<sprite name="Last" sprite="badge" size="60 20"/></row>)",
+         {"Fixture/Tags/Last sticks out of Fixture/Tags (100 x 20) by 28 on the right"}},
+        {R"(<well name="Well" size="300 100"><card name="Card" size="300 40" left="20"/></well>)",
+         {"Fixture/Well/Card sticks out of Fixture/Well (300 x 100) by 20 on the right"}},
+        {R"(<well name="Well" size="300 100"><text name="Text" text="Far too long a text for here" left="200"/></well>)",
+         {"Fixture/Well/Text sticks out of Fixture/Well (300 x 100) by"}},
+        // Meant to hang over: a negative inset, and a place of its own without an edge.
+        {R"(<well size="300 100"><badge text="!" right="-8" top="-8"/><sprite sprite="coin" size="140" x="100"/></well>)",
+         {}},
+        // What a list scrolls to and its clip hides, and what code has put elsewhere.
+        {R"(<scroll size="200 100"><column top="0">)" + links(4) + "</column></scroll>", {}},
+        {R"(<well size="300 100"><card name="Card" size="100 40" left="0"/></well>)", {}, "Card"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.layout);
+        const Ref<GameObject> root = ui::Layout::CreateRoot("Fixture");
+        ui::Layout::Build(each.layout, root);
+        if (!each.moved.empty()) ui::Find(root, each.moved)->SetLocalPosition({300, 0});
+        Wait(0.1f);
+        const std::vector<std::string> complaints = FindProtrudingWidgets();
+        ASSERT_EQ(complaints.size(), each.complaints.size()) << testing::PrintToString(complaints);
+        for (std::size_t n = 0; n < complaints.size(); ++n)
+            EXPECT_THAT(complaints[n], testing::HasSubstr(each.complaints[n]));
+        root->Destroy();
+        Wait(0.1f);
+    }
+
+    const Ref<GameObject> root = ui::Layout::CreateRoot("Fixture");
+    ui::Layout::Build(R"(<well size="300 100"><card name="Card" size="300 40" left="20"/></well>)", root);
+    EXPECT_NONFATAL_FAILURE(Screenshot("protruding"), "inline layout: Fixture//Card sticks out of");
 }
 
 }  // namespace

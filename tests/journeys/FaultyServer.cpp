@@ -85,7 +85,7 @@ void FaultyServer::FinishTheEgg() {
 void FaultyServer::EarnCoinsAndLookAway() {
     constexpr int COINS = 40;
     DataManager::User().coin += COINS;
-    ActionManager::instanse->sendingMoney += COINS;
+    ActionManager::instanse->AddPending(MONEY_AMOUNT, COINS);
     MinimizeFor(5s);
 }
 

@@ -92,6 +92,34 @@ TEST_F(Friends, APlayerIsFoundAddedVisitedAndHelped) {
     EXPECT_TRUE(IsVisible({RowWith(*this, "Friend Row", "Robin & Co"), "Visited"}));
 }
 
+// A new player starts with a friend of the world's, whom they have not added themselves.
+TEST_F(Friends, HelloNeighbourWaitsUntilThePlayerHasAddedSomeone) {
+    constexpr backend::Id HELLO_NEIGHBOUR = 11;
+    NewPlayer("Robin");
+    StartAsPlayer(2, [&](backend::Id me) {
+        server.EditPlayer(me, [](backend::Player& player) { player.claimedGoals = {4, 5, 6, 7, 8, 9, 10}; });
+    });
+    ASSERT_EQ(DataManager::User().friendsDataList.size(), 2u) << "the player and Maple";
+    Wait(2);
+    EXPECT_THAT(OpenDialogs(), IsEmpty()) << "a goal is done already";
+    Tap("Goal Button");
+    EXPECT_EQ(Text("Goal 11/Title"), "Hello, Neighbour");
+    EXPECT_FALSE(IsVisible("Goal 11/Claim"));
+    Screenshot("goal-hello-neighbour");
+    PressBack();
+
+    Tap("Friends Button");
+    Tap("Community Tab");
+    Type("Community Page/Search Text", "Robin");
+    Tap("Community Page/Search Button");
+    TapInRow("Robin", "Action");
+    Tap("Friends Dialog/Close");
+    WaitFor("Reward Dialog/Claim");
+    Tap("Reward Dialog/Claim");
+    MinimizeFor(std::chrono::seconds(31));
+    EXPECT_THAT(ServerPlayer().claimedGoals, Contains(HELLO_NEIGHBOUR));
+}
+
 TEST_F(Friends, AnAnswerWithoutTheNewFriendChangesNothing) {
     NewPlayer("Robin");
     StartAsPlayer(5);

@@ -16,9 +16,9 @@
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/Application.h"
 #include "backend/LocalServer.h"
 #include "creature/BirdController.h"
 #include "data/BirdData.h"
@@ -28,8 +28,10 @@
 #include "engine/ui/Widgets.h"
 #include "screens/breeding/BreedLabItem.h"
 #include "screens/breeding/EggStick.h"
+#include "server/Outbox.h"
 #include "shell/dialog/LayoutManager.h"
 #include "support/ExpectedErrors.h"
+#include "support/TempDataFolder.h"
 #include "support/game/ChildProcess.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Holdings.h"
@@ -109,6 +111,9 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
         for (;;) {
             StartUp(game, lastFrame);
             SendLine(channel, Shown(game));
+            // The parent reads the server meanwhile: the start may have sent what the last life left unanswered.
+            char go = 0;
+            if (read(channel, &go, 1) != 1) throw std::runtime_error("the parent is gone");
             while (game.IsRunning() && !testing::Test::HasFailure()) TouchAtRandom(game, random);
             if (testing::Test::HasFailure()) throw std::runtime_error("the game failed, as it has printed");
         }
@@ -118,15 +123,7 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
     for (;;) pause();  // until the end comes
 }
 
-// The parent: starts the child, kills it, and compares each start with what the server held before it.
-
-pid_t Spawn(const std::filesystem::path& folder, unsigned seed, int lastFrame, int itsChannel) {
-    const pid_t child = SpawnThisTest(
-        itsChannel, {fmt::format("{}={}", FOLDER_VARIABLE, folder.string()), fmt::format("{}={}", SEED_VARIABLE, seed),
-                     fmt::format("{}={}", FRAMES_VARIABLE, lastFrame)});
-    if (child == 0) throw std::runtime_error("Cannot start the game");
-    return child;
-}
+// The parent: starts the child, kills it, and compares each start with what the server holds once it is in the aviary.
 
 /// A human player, and the server's record of them, if the server has come that far.
 struct Held {
@@ -174,7 +171,6 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
 
     for (int life = 0; life <= KILLS && !HasFatalFailure(); ++life) {
         SCOPED_TRACE(fmt::format("start {}", life + 1));
-        const Held held = ReadServer(folder);
         const bool isLast = life == KILLS;
         const int longest = std::min(LONGEST_LIFE, LIFE_STEP << std::min(life, 5));
         const int lastFrame = isLast ? 0 : std::uniform_int_distribution(SHORTEST_LIFE, longest)(random);
@@ -182,7 +178,9 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
         fmt::print("Start {} ends in frame {}\n", life + 1, lastFrame);
         int ends[2];
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
-        const pid_t child = Spawn(folder, seed * 100 + static_cast<unsigned>(life), lastFrame, ends[1]);
+        ChildProcess child(ends[1], {fmt::format("{}={}", FOLDER_VARIABLE, folder.string()),
+                                     fmt::format("{}={}", SEED_VARIABLE, seed * 100 + static_cast<unsigned>(life)),
+                                     fmt::format("{}={}", FRAMES_VARIABLE, lastFrame)});
         close(ends[1]);
 
         const auto end = KillClock::now() + LONGEST_LIFE_SECONDS;
@@ -193,15 +191,15 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
                 EXPECT_FALSE(shown->value("failed", false)) << shown->value("why", "");
             } else {
                 fmt::print("  it reached the aviary in frame {}\n", shown->value("frame", 0));
-                ExpectShows(held, *shown);
+                ExpectShows(ReadServer(folder), *shown);
+                if (write(ends[0], "g", 1) != 1) ADD_FAILURE() << "the game is gone";
             }
             hasStarted = true;
             if (isLast || shown->value("failed", false)) break;
         }
         // A child that is not the last has ended itself by now, unless it has hung.
         EXPECT_TRUE(isLast || KillClock::now() < end) << "the game neither died in its frame nor reported";
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        child.Kill();
         close(ends[0]);
         if (isLast) {
             EXPECT_TRUE(hasStarted) << "the last start did not reach the aviary";
@@ -212,6 +210,28 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KilledGame, testing::Values(1u, 2u, 3u));
+
+constexpr const char* CHILD_FOLDER_VARIABLE = "NESTVALE_KILLED_CHILD";
+
+TEST(KilledChild, LeavesNoDataFolderBehind) {
+    if (std::getenv(CHILD_FOLDER_VARIABLE)) {
+        const TempDataFolder folder;
+        SendLine(STDIN_FILENO, {{"folder", folder.GetPath().string()}});
+        raise(SIGKILL);
+    }
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    ChildProcess child(ends[1], {fmt::format("{}=1", CHILD_FOLDER_VARIABLE)});
+    close(ends[1]);
+    std::string pending;
+    const std::optional<Json> line = ReceiveLine(ends[0], pending, KillClock::now() + LONGEST_LIFE_SECONDS);
+    close(ends[0]);
+    child.Kill();
+    ASSERT_TRUE(line) << "the child said nothing";
+    const std::filesystem::path folder = line->at("folder").get<std::string>();
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path())) << "the child's temp folder";
+}
 
 // Kills between the lab's charge and Finish: the next start must lay the egg that the wheel gave, or return what was
 // paid when it cannot.
@@ -224,7 +244,15 @@ constexpr int SPIN_FEATHERS = 500;
 constexpr backend::Id SPIN_GIFT_BOX = 419;
 const std::string LAB = LayoutManager::BREED_LAB_DIALOG;
 
-enum class Moment { Charged, Turning, Result };
+enum class Moment {
+    /// At the end of the frame in which Start was tapped, whether or not the charge's sync has reached the server.
+    StartFrame,
+    /// Once the server has applied the charge, before its answer is back.
+    ChargeApplied,
+    Charged,
+    Turning,
+    Result
+};
 
 struct SpinKill {
     const char* name;
@@ -235,9 +263,14 @@ struct SpinKill {
 };
 
 const SpinKill SPIN_KILLS[] = {
-    {"ChargedOnly", Moment::Charged, true},      {"TurningToParents", Moment::Turning, false},
-    {"TurningToColours", Moment::Turning, true}, {"OnParents", Moment::Result, false},
-    {"OnColours", Moment::Result, true},         {"OnColoursWithTheFatherSold", Moment::Result, true, true},
+    {"InTheFrameOfStart", Moment::StartFrame, true},
+    {"ChargeAppliedButNotAnswered", Moment::ChargeApplied, true},
+    {"ChargedOnly", Moment::Charged, true},
+    {"TurningToParents", Moment::Turning, false},
+    {"TurningToColours", Moment::Turning, true},
+    {"OnParents", Moment::Result, false},
+    {"OnColours", Moment::Result, true},
+    {"OnColoursWithTheFatherSold", Moment::Result, true, true},
 };
 
 void PrintTo(const SpinKill& kill, std::ostream* out) {
@@ -268,6 +301,28 @@ void FixTheOdds(bool isColoured) {
     game.Tap("Breed Button");
     game.Tap({LabRow("Kiwi"), "Picture"});
     game.Tap({LabRow("Skye"), "Picture"});
+    // These die in the middle of a step, and tell the parent first, since it ends the child on its first line.
+    const auto tellAndDie = [channel] {
+        SendLine(channel, {{"egg_type", 0}, {"failed", testing::Test::HasFailure()}});
+        raise(SIGKILL);
+    };
+    if (kill.moment == Moment::StartFrame) {
+        game.Window().beforeFrame = [last = std::move(game.Window().beforeFrame), me = DataManager::User().id,
+                                     tellAndDie] {
+            if (Outbox::Get().Note(me, "breeding")) tellAndDie();
+            last();
+        };
+        game.Window().Tap(game.Reach("Start"));
+        game.Wait(5);
+        throw std::runtime_error("Start kept no breeding");
+    }
+    if (kill.moment == Moment::ChargeApplied) {
+        game.GetApplication()->GetLocalServer()->AfterExchange([tellAndDie](backend::Exchange& exchange) {
+            if (exchange.command == "sync_cage" && exchange.params.contains("sending_money")) tellAndDie();
+        });
+        game.Tap("Start");
+        throw std::runtime_error("The charge's sync never reached the server");
+    }
     game.Tap("Start");
     if (kill.moment != Moment::Charged) game.Tap(game.IsVisible("Spin Button") ? "Spin Button" : "Hub");
     Json seen{{"egg_type", 0}};
@@ -347,7 +402,9 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
     const Json seen = LiveSpin(folder, kill, me, true);
     ASSERT_FALSE(seen.value("failed", true)) << seen.value("why", "the game failed before the kill");
     backend::Player charged = OpenServer(folder).ReadPlayer(me);
-    EXPECT_LT(charged.coins, before.coins) << "the start took no coins";
+    if (kill.moment != Moment::StartFrame) {
+        EXPECT_LT(charged.coins, before.coins) << "the start took no coins";
+    }
     const auto father = std::ranges::find(charged.birds, std::string("Skye"), &backend::Bird::name);
     ASSERT_NE(father, charged.birds.end());
     if (kill.isFatherGone) {
@@ -362,7 +419,7 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
     const Holdings holdings = shown.at("holdings").get<Holdings>();
     ExpectSameHoldings(HeldHoldings(after, holdings.cage, shown.at("now").get<backend::Moment>()), holdings);
 
-    const bool isEggDue = kill.moment != Moment::Charged && !kill.isFatherGone;
+    const bool isEggDue = kill.moment >= Moment::Turning && !kill.isFatherGone;
     if (!isEggDue) {
         EXPECT_EQ(after.coins, before.coins) << "the price was not returned";
         EXPECT_EQ(after.feathers, before.feathers) << "the spins were not returned";

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include "data/DataManager.h"
 #include "data/UserData.h"
@@ -13,7 +14,9 @@
 namespace nestvale::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class StartUp : public Journey {
@@ -41,6 +44,17 @@ TEST_F(StartUp, AReadyPlayerGoesStraightToTheAviary) {
     EXPECT_EQ(server.Commands().at(0), "supported_language_texts");
     EXPECT_EQ(server.Commands().at(1), "get_user_info");
     Screenshot("aviary");
+}
+
+TEST_F(StartUp, ABalanceBeyondWhatTheGameCountsStillLetsThePlayerIn) {
+    StartAsPlayer(5, [&](backend::Id me) {
+        server.EditPlayer(me, [](backend::Player& player) { player.coins = 3'000'000'000; });
+    });
+
+    EXPECT_THAT(OpenDialogs(), IsEmpty());
+    EXPECT_EQ(DataManager::User().coin, std::numeric_limits<int>::max());
+    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("\"money\": 3000000000 is beyond what the game counts")));
+    EXPECT_EQ(ServerPlayer().coins, 3'000'000'000) << "nothing is lost on the server";
 }
 
 TEST_F(StartUp, ANewPlayerComesBackAndIsRestoredAfterLosingTheSettings) {

@@ -1,3 +1,5 @@
+#include "backend/Router.h"
+#include "backend/Text.h"
 #include "data/BirdData.h"
 #include "data/UserData.h"
 #include "server/ComposeRequest.h"
@@ -9,10 +11,12 @@ namespace {
 
 using CommandsTest = ClientFixture;
 
-/// A text that would add a pair if it were not encoded. In the tables "@" stands for its encoded form, and "#" for the
-/// device id.
+/// Texts that would add pairs if they were not encoded: a player's, and an id that the server chose. In the tables "@"
+/// and "$" stand for their encoded forms, and "#" for the device id.
 const std::string TEXT = "a&b=é c";
 constexpr char ENCODED[] = "a%26b%3D%C3%A9+c";
+const std::string CAGE = "5&free=1&user_id=9";
+constexpr char ENCODED_CAGE[] = "5%26free%3D1%26user_id%3D9";
 
 struct Case {
     std::string method;
@@ -46,11 +50,15 @@ const std::vector<Case> CASES = {
     {"GET", "get_goals", "", SEND(GetGoals(r))},
     {"GET", "get_achievements", "", SEND(GetAchievements(r))},
     {"GET", "get_cage_info", "", SEND(GetCageInfo(r))},
+    {"GET", "get_cage_info", "", SEND(GetCageInfo(r)), CAGE},
     {"POST", "add_cage", "cage_index=2", SEND(AddCage(2, r))},
     {"POST", "set_cage_name", "&name=@&user_cage_id=1", SEND(SetCageName("1", TEXT, r))},
+    {"POST", "set_cage_name", "&name=@&user_cage_id=$", SEND(SetCageName(CAGE, TEXT, r))},
     {"POST", "change_cage_order", "&old_first_cage_id=1&new_first_cage_id=2", SEND(ChangeCagesOrder(1, 2, r))},
     {"GET", "clean_cage", "&user_cage_id=1", SEND(CleanCage("1", r))},
+    {"GET", "clean_cage", "&user_cage_id=$", SEND(CleanCage(CAGE, r))},
     {"GET", "set_open_chest", "&user_cage_id=1", SEND(SetOpenChest("1", r))},
+    {"GET", "set_open_chest", "&user_cage_id=$", SEND(SetOpenChest(CAGE, r))},
     {"POST", "set_theme", "&theme_id=1", SEND(SetTheme("1", r))},
     {"POST", "set_items_position", "&json=%5B%5D", SEND(SetItmesPosition("[]", r))},
     {"POST", "sync_cage", "&sending_money=-5&sending_exp=6&sending_feather=7&items=%5B1%5D&parrots=%5B2%5D&expired_gifts=%5B3%5D&rouletteSpin=4&instantGrow=1&breedSpeedUp=2&eggHatch=3",
@@ -64,11 +72,13 @@ const std::vector<Case> CASES = {
     {"POST", "sell_parrot", "&user_parrot_id=@&inventory=2", SEND(SellBird(TEXT, r, 2))},
     {"POST", "set_parrot_name", "&user_parrot_id=b70&name=@", SEND(SetBirdName("b70", TEXT, r))},
     {"POST", "change_parrot_cage", "&user_cage_id=2&user_parrot_id=@", SEND(ChangeParrotCage(TEXT, "2", r))},
+    {"POST", "change_parrot_cage", "&user_cage_id=$&user_parrot_id=1", SEND(ChangeParrotCage("1", CAGE, r))},
     {"POST", "buy_item", "&item_id=1&position=x:1,y:2&free=1&size=s", SEND(BuyItem("1", "x:1,y:2", true, "s", r))},
     {"POST", "buy_theme", "&item_type=t&item_id=1&size=s&free=0", SEND(BuyTheme("1", "t", "s", false, r))},
     {"POST", "sell_item", "&user_item_id=1", SEND(SellItem("1", r, 0))},
     {"POST", "sell_item", "&user_item_id=@&inventory=1", SEND(SellItem(TEXT, r, 1))},
     {"POST", "change_item_cage", "&user_cage_id=2&user_item_id=@", SEND(ChangeItemCage(TEXT, "2", r))},
+    {"POST", "change_item_cage", "&user_cage_id=$&user_item_id=1", SEND(ChangeItemCage("1", CAGE, r))},
     {"POST", "claim_pearl", "&user_item_id=@", SEND(ClaimPearl(TEXT, r))},
     {"POST", "unlock_good", "&good_id=1&good_type=t", SEND(UnlockGood("1", "t", r))},
     {"POST", "breeding_new", "&mother_id=b70&father_id=@&name=@&gender=g&size=s&anim_quality=q&breed_type=3", SEND(BreedBirds(TEXT, "b70", -1, TEXT, "g", "s", "q", 3, r))},
@@ -98,8 +108,10 @@ const std::vector<Case> CASES = {
     {"GET", "sell_gift", "&gift_id=5", SEND(SellGift("5", 2, r))},
     {"POST", "add_gift_for_friend", "&message=@&referenced_item_id=@&receiver_id=2&good_type=t&good_id=1", SEND(AddGiftForFriend(1, "t", "2", TEXT, " " + TEXT + "\n", r))},
     {"GET", "set_inventory_flag", "&type=item&id=@&flag_value=1&inventory_cage_id=3", SEND(SetInventoryFlag("item", TEXT, 1, "3", r))},
+    {"GET", "set_inventory_flag", "&type=item&id=1&flag_value=0&inventory_cage_id=$", SEND(SetInventoryFlag("item", "1", 0, CAGE, r))},
     {"GET", "get_inventory_items", "", SEND(GetInventoryItems(r))},
     {"GET", "set_wish_flag", "&type=creature&id=2&flag_value=0&inventory_cage_id=3", SEND(SetWishFlag("creature", "2", 0, "3", r))},
+    {"GET", "set_wish_flag", "&type=creature&id=2&flag_value=1&inventory_cage_id=$", SEND(SetWishFlag("creature", "2", 1, CAGE, r))},
     {"GET", "get_user_wishlist", "", SEND(GetUserWishList(r))},
     {"GET", "get_news", "", SEND(GetUserNews(r))},
     {"POST", "set_offer_end_date", "&user_offer_id=1", SEND(SetOfferEndDate("1", r))},
@@ -117,44 +129,71 @@ std::string SignedEnd(const std::string& nonce, const std::string& userId) {
     return "&sig=" + Util::Md5(nonce + ClientFixture::SALT + userId) + "&r=" + nonce + "&v=120&configVersion=2";
 }
 
+/// What the local server reads from the request: each pair of the table must arrive as one, and the texts whole.
+void ExpectServerReads(const ScriptedServer::Asked& asked, const Case& command) {
+    backend::Exchange exchange{.address = asked.target, .body = asked.body};
+    backend::Router::Parse(exchange);
+    std::map<std::string, std::string> expected{
+        {"t", command.word}, {"user_id", command.userId}, {"sync_user_cage_id", CAGE}, {"cage_owner_id", TEXT}};
+    for (const std::string& pair : Util::Split(command.parameters, "&")) {
+        const std::vector<std::string> parts = Util::Split(pair, "=");
+        if (pair.empty() || expected.contains(parts.at(0))) continue;
+        const std::string& value = parts.at(1);
+        expected[parts.at(0)] = value == "@"   ? TEXT
+                                : value == "$" ? CAGE
+                                               : backend::UrlDecode(Util::ReplaceAll(value, "#", *Util::getDeviceId()));
+    }
+    for (const char* signature : {"sig", "r", "v", "configVersion"}) exchange.params.erase(signature);
+    EXPECT_EQ(exchange.params, expected);
+}
+
 TEST_F(CommandsTest, EveryCommandHasItsExactAddressAndBody) {
     UseProfile().id = "77";
-    Client().SyncUserCageId = "20";
-    Client().CageOwnerId = "30";
+    Client().SyncUserCageId = CAGE;
+    Client().CageOwnerId = TEXT;
 
     for (const Case& command : CASES) {
         SCOPED_TRACE(command.word);
-        Client().UserId = "7";
+        Client().UserId = command.userId;
         command.send(Client(), NewRequest());
         Settle();
 
         const ScriptedServer::Asked asked = server.Requests().back();
         const std::string parameters =
-            Util::ReplaceAll(Util::ReplaceAll(command.parameters, "@", ENCODED), "#", *Util::getDeviceId());
+            Util::ReplaceAll(Util::ReplaceAll(Util::ReplaceAll(command.parameters, "@", ENCODED), "$", ENCODED_CAGE),
+                             "#", *Util::getDeviceId());
         const bool isPost = command.method == "POST";
         EXPECT_EQ(asked.method, command.method);
-        EXPECT_EQ(asked.target, "/apps/nestvale/api.php?t=" + command.word + "&user_id=" + command.userId +
-                                    "&sync_user_cage_id=20&cage_owner_id=30" + (isPost ? "" : parameters) +
-                                    SignedEnd(NonceOf(asked.target), command.userId));
+        EXPECT_EQ(asked.target, "/apps/nestvale/api.php?t=" + command.word +
+                                    "&user_id=" + Util::ReplaceAll(command.userId, CAGE, ENCODED_CAGE) +
+                                    "&sync_user_cage_id=" + ENCODED_CAGE + "&cage_owner_id=" + ENCODED +
+                                    (isPost ? "" : parameters) + SignedEnd(NonceOf(asked.target), command.userId));
         EXPECT_EQ(asked.body, isPost ? parameters : "");
         EXPECT_EQ(asked.contentType, asked.body.empty() ? "" : "application/x-www-form-urlencoded");
         EXPECT_EQ(asked.acceptEncoding, "gzip,deflate");
+        ExpectServerReads(asked, command);
     }
     EXPECT_EQ(server.Requests().size(), CASES.size());
     EXPECT_EQ(game->Count("ResetInstantGrowCount"), 2);
 }
 
-TEST_F(CommandsTest, EmptyIdsAreLeftOutAndEachRequestDrawsItsOwnNumber) {
+TEST_F(CommandsTest, EmptyIdsAreLeftOutNumbersKeepTheirBytesAndEachRequestDrawsItsOwnNumber) {
     RequestObject first;
     RequestObject second;
+    RequestObject numbered;
     first.command = "word";
     first.requestMethod = "post";
+    numbered.command = "word";
     ComposeRequest(first, {}, "&a=1");
     ComposeRequest(second, {}, "");
+    ComposeRequest(numbered, {"7", "20", "30"}, "");
 
     const std::string nonce = NonceOf(first.requestString);
     EXPECT_EQ(first.requestString, Constants::SERVER_URL() + "t=word&a=1" + SignedEnd(nonce, ""));
     EXPECT_NE(NonceOf(second.requestString), nonce);
+    EXPECT_EQ(numbered.requestString, Constants::SERVER_URL() +
+                                          "t=word&user_id=7&sync_user_cage_id=20&cage_owner_id=30" +
+                                          SignedEnd(NonceOf(numbered.requestString), "7"));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ function(draw name status expected layout)
 endfunction()
 
 draw(sound 0 "" "<group name='Root'><text key='ok' size='100 20'/><sprite sprite='white' size='20'/></group>")
-draw(missing-text 1 "no_such_text" "<group name='Root'><text key='no_such_text' size='100 20'/></group>")
+draw(missing-text 1 "no_such_text.*rebuild it" "<group name='Root'><text key='no_such_text' size='100 20'/></group>")
 draw(missing-sprite 1 "no_such_sprite" "<group name='Root'><sprite sprite='no_such_sprite' size='20'/></group>")
 draw(missing-style 1 "no-such-style" "<group name='Root'><no-such-style/></group>")
 file(REMOVE_RECURSE "${SCRATCH}")

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -36,6 +38,19 @@ TEST(Json, GivesTheDefaultOnlyForAMissingKeyOrNull) {
     EXPECT_THROW(OptInt(Json(), "one", 0), std::invalid_argument);
     EXPECT_THROW(OptObject(FIELDS, "list"), std::invalid_argument);
     EXPECT_THROW(ParseFloat("nan"), std::invalid_argument);
+}
+
+TEST(Json, AClampedNumberStopsAtItsLimitButRefusesAnythingElse) {
+    EXPECT_EQ(GetClampedInt(FIELDS, "padded"), 12);
+    EXPECT_EQ(GetClampedInt(FIELDS, "big"), std::numeric_limits<int>::max());
+    EXPECT_EQ(GetClampedInt(Json{{"low", "-2147483649"}}, "low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(GetClampedLong(Json{{"huge", " +99999999999999999999"}}, "huge"),
+              std::numeric_limits<std::int64_t>::max());
+    for (const char* key : {"half", "junk", "empty", "signs", "yes", "list", "null"}) {
+        EXPECT_THAT([&] { GetClampedInt(FIELDS, key); },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(key)));
+    }
+    EXPECT_THROW(GetClampedLong(Json{{"digits", "-99999999999999999999x"}}, "digits"), std::invalid_argument);
 }
 
 TEST(Text, EscapesForAnAddressAndBack) {

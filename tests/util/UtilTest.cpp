@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -18,6 +19,21 @@ TEST_F(UtilTest, DurationsShowTheTwoLargestNeighbouringUnits) {
                                                  {65, "1m 5s "}, {3605, "1h "},     {86399, "23h 59m "},
                                                  {86460, "1d "}, {90061, "1d 1h "}, {-3700, "-1h -1m "}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Util::convertTimeInSecondsToString(seconds), text);
+}
+
+TEST_F(UtilTest, SumsOfAmountsStopAtTheLimits) {
+    using Int = std::numeric_limits<int>;
+    // A balance, an amount, their clamped sum and difference.
+    const std::tuple<int, int, int, int> cases[] = {{5, 3, 8, 2},
+                                                    {Int::max(), 1, Int::max(), Int::max() - 1},
+                                                    {Int::min(), -1, Int::min(), Int::min() + 1},
+                                                    {Int::min(), 1, Int::min() + 1, Int::min()},
+                                                    {-1, Int::min(), Int::min(), Int::max()},
+                                                    {0, Int::min(), Int::min(), Int::max()}};
+    for (const auto& [balance, amount, sum, difference] : cases) {
+        EXPECT_EQ(Util::AddClamped(balance, amount), sum) << balance << " + " << amount;
+        EXPECT_EQ(Util::SubtractClamped(balance, amount), difference) << balance << " - " << amount;
+    }
 }
 
 TEST_F(UtilTest, TheArtSizeFollowsScreenAndMemory) {

@@ -23,14 +23,16 @@ constexpr Text TEXTS[] = {
 
 }  // namespace
 
-nestvale::ui::Label::TextResolver LoadTexts(const std::filesystem::path& languageFile) {
+nestvale::ui::Label::TextResolver LoadTexts(const std::filesystem::path& languageFile,
+                                            std::shared_ptr<bool> hasMissed) {
     std::ifstream stream(languageFile);
     if (!stream) throw std::runtime_error("cannot read " + languageFile.string());
     const auto translations = nlohmann::json::parse(stream).value("string_constants", nlohmann::json::object());
-    return [translations](const std::string& name) -> std::optional<std::string> {
+    return [translations, hasMissed = std::move(hasMissed)](const std::string& name) -> std::optional<std::string> {
         for (const Text& text : TEXTS) {
             if (name == text.name) return translations.value(text.key, text.english);
         }
+        *hasMissed = true;
         return std::nullopt;
     };
 }

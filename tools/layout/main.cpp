@@ -1,6 +1,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -83,12 +84,19 @@ void Preview(const Options& options) {
     const SourceSprites sprites(fs::path(ASSETS_SOURCE) / "ui");
     ui::Theme::Use(std::make_unique<ui::Theme>(ASSETS_SOURCE,
                                                [&sprites](const std::string& name) { return sprites.Render(name); }));
-    ui::Label::SetTextResolver(LoadTexts(fs::path(CONTENT_SOURCE) / "languages" / (options.language + ".json")));
+    const auto hasMissedAText = std::make_shared<bool>(false);
+    ui::Label::SetTextResolver(
+        LoadTexts(fs::path(CONTENT_SOURCE) / "languages" / (options.language + ".json"), hasMissedAText));
 
     Host host({.width = options.size.first, .height = options.size.second});
     const Ref<GameObject> root = BuildScene(options);
     host.Step();
     ReportTexts(*root);
+    if (*hasMissedAText) {
+        Log::Info(
+            "The viewer has the texts of src/shell/texts/StringsConstants.def as they were when it was built: "
+            "after a new row, rebuild it (the target nestvale-layout) before it can show that text.");
+    }
     host.CaptureFrame().SavePng(options.output);
 }
 

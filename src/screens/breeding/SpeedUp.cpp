@@ -19,9 +19,9 @@ constexpr int MAX_VIDEO_PRICE = 3;
 constexpr const char* VIDEO_PLACEMENT = "BirdlListItem";
 
 /// `statistic` is the counter that tells the server what the feathers were spent on.
-void Charge(int price, int ActionManager::*statistic) {
+void Charge(int price, PendingCounter statistic) {
     ActionManager& actions = *ActionManager::instanse;
-    actions.*statistic += price;
+    actions.AddPending(statistic, price);
     actions.DoAction(ActionManager::ACTION_INSTANT_GROW, price);
 }
 
@@ -85,14 +85,14 @@ void InstantBreed(const Ref<BirdController>& bird, int price, Action onDone) {
     Post(bird, price, std::move(onDone), [price](BirdData& data) {
         data.updateBreedTimeMillis = 0;
         data.canBreed = true;
-        Charge(price, &ActionManager::breedSpeedUpFeather);
+        Charge(price, BREED_SPEED_UP_FEATHER);
     });
 }
 
 void Grow(const Ref<BirdController>& bird, int price) {
     const bool isEgg = bird->birdData->age == BirdData::egg;
     GameScene::instance->ChangeBirdAge(bird, isEgg ? BirdData::teenage : BirdData::adult);
-    Charge(price, isEgg ? &ActionManager::eggHatchFeather : &ActionManager::instantGrowFeather);
+    Charge(price, isEgg ? EGG_HATCH_FEATHER : INSTANT_GROW_FEATHER);
 }
 
 }  // namespace nestvale::SpeedUp

@@ -1,10 +1,15 @@
 #include "shell/aviary/AviaryServices.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "rules/ActionManager.h"
 #include "screens/shop/ShopDialog.h"
+#include "server/Outbox.h"
 #include "shell/GameScene.h"
 #include "shell/SoundManager.h"
 #include "shell/effects/CoinPrefab.h"
@@ -15,14 +20,24 @@
 namespace nestvale {
 namespace {
 
+int Sum(int left, int right) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{left} + right, Limits::min(), Limits::max()));
+}
+
 class AviaryService final : public Aviary {
 public:
     bool IsOnScreen() const override { return bool(GameScene::instance); }
 
     std::optional<PendingAmounts> GetPendingAmounts() const override {
-        const Ref<ActionManager> actions = ActionManager::instanse;
-        if (!actions) return std::nullopt;
-        return PendingAmounts{.money = actions->sendingMoney, .feather = actions->sendingFeather};
+        if (!ActionManager::instanse) return std::nullopt;
+        // All that the server may not have counted yet: what is pending, and what unanswered syncs carry.
+        const Outbox& outbox = Outbox::Get();
+        const std::string& player = DataManager::User().id;
+        const OutboxAmounts& pending = outbox.Pending(player);
+        const OutboxAmounts unanswered = outbox.Unanswered(player);
+        return PendingAmounts{.money = Sum(pending[MONEY_AMOUNT], unanswered[MONEY_AMOUNT]),
+                              .feather = Sum(pending[FEATHER_AMOUNT], unanswered[FEATHER_AMOUNT])};
     }
 
     void CheckLevelUp() override { ActionManager::instanse->DoAction(ActionManager::ACTION_INVALID, {}, false); }

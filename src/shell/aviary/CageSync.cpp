@@ -15,42 +15,12 @@
 #include "item/ItemController.h"
 #include "rules/ActionManager.h"
 #include "server/HttpClientManager.h"
+#include "server/Outbox.h"
 #include "shell/ReportFailure.h"
 #include "util/Global.h"
 
 namespace nestvale {
 namespace {
-
-using Amounts = CageSync::Amounts;
-
-/// In the order of the fields of CageSyncAmounts.
-constexpr std::array COUNTERS{&ActionManager::instantGrowFeather, &ActionManager::breedSpeedUpFeather,
-                              &ActionManager::eggHatchFeather,    &ActionManager::rouletteSpin,
-                              &ActionManager::sendingMoney,       &ActionManager::sendingExp,
-                              &ActionManager::sendingFeather};
-
-Amounts Combine(Amounts left, const Amounts& right, auto operation) {
-    std::ranges::transform(left, right, left.begin(), operation);
-    return left;
-}
-
-Amounts operator+(const Amounts& left, const Amounts& right) {
-    return Combine(left, right, std::plus());
-}
-
-Amounts operator-(const Amounts& left, const Amounts& right) {
-    return Combine(left, right, std::minus());
-}
-
-Amounts GetPending() {
-    Amounts pending;
-    std::ranges::transform(COUNTERS, pending.begin(), [](auto counter) { return *ActionManager::instanse.*counter; });
-    return pending;
-}
-
-void SetPending(const Amounts& pending) {
-    for (std::size_t i = 0; i < COUNTERS.size(); ++i) *ActionManager::instanse.*COUNTERS[i] = pending[i];
-}
 
 std::string DescribePosition(const ItemController& item) {
     const ItemData& data = *item.itemData;
@@ -113,40 +83,34 @@ void CageSync::SendItemPositions() {
 }
 
 void CageSync::Send() {
-    ReportAnyFailure([this] {
-        SendAmounts(GetPending() - unanswered);
-        failed = {};
-    });
+    ReportAnyFailure([this] { SendPending(); });
 }
 
 void CageSync::SendLast() {
-    ReportAnyFailure([this] { SendAmounts(GetPending() - unanswered - failed); });
+    ReportAnyFailure([this] { SendPending(); });
 }
 
-void CageSync::SendAmounts(const Amounts& amounts) {
-    const auto [grow, speedUp, hatch, spins, money, exp, feathers] = amounts;
+void CageSync::SendPending() {
     const Json feeders = ListFeeders(), birds = ListBirds(), expiredGifts = ListExpiredGifts();
-    if (feeders.empty() && birds.empty() && expiredGifts.empty() && !money && !exp && !feathers) return;
+    Outbox& outbox = Outbox::Get();
+    const std::string& player = DataManager::User().id;
+    const OutboxAmounts& pending = outbox.Pending(player);
+    if (feeders.empty() && birds.empty() && expiredGifts.empty() && !pending[MONEY_AMOUNT] && !pending[EXP_AMOUNT] &&
+        !pending[FEATHER_AMOUNT]) {
+        return;
+    }
 
-    const Request request = NewRequest(this, [this, amounts] { OnAnswered(amounts); });
-    // Not onError, which would displace the default alert and is silent in the background.
-    request->onCompleted += OnMainThread(this, [this, amounts](bool answered) {
-        if (!answered) OnFailed(amounts);
-    });
+    const Request request = NewRequest(this, &CageSync::OnAnswered);
+    // They move, in this step, from pending into the sync's entry of the journal, which holds them until an answer is
+    // read: a sync whose answer is lost may have been applied, so they never go in another one.
+    request->carries = outbox.TakePending(player);
+    const auto [grow, speedUp, hatch, spins, money, exp, feathers] = request->carries;
     HttpClientManager::GetInstance().SyncCage({grow, speedUp, hatch, spins, money, exp, feathers}, feeders, birds,
                                               expiredGifts, request);
-    unanswered = unanswered + amounts;
 }
 
-void CageSync::OnAnswered(const Amounts& amounts) {
-    unanswered = unanswered - amounts;
-    SetPending(GetPending() - amounts);
+void CageSync::OnAnswered() {
     PreferenceManager::getInstance().saveUserData(true, true, true);
-}
-
-void CageSync::OnFailed(const Amounts& amounts) {
-    unanswered = unanswered - amounts;
-    failed = failed + amounts;
 }
 
 }  // namespace nestvale

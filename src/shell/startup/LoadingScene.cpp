@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Widgets.h"
+#include "server/OutboxReplay.h"
 #include "shell/ReportFailure.h"
 #include "shell/dialog/AgeDialog.h"
 #include "shell/dialog/AlertDialog.h"
@@ -71,7 +72,9 @@ void LoadingScene::ShowLoadingText() {
 void LoadingScene::Start() {
     ReportAnyFailure([this] {
         SetUp();
-        StartTheGame();
+        // Before anything else: what the last game left unanswered may be another player's, or change what the
+        // server tells this start.
+        SendUnanswered(Bind(this, [this] { ReportAnyFailure([this] { StartTheGame(); }); }));
     });
 }
 

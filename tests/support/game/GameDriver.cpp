@@ -239,6 +239,7 @@ Image GameDriver::Screenshot(const std::string& name) {
         }
     }
     for (const std::string& complaint : FindMisplacedCaptions()) ADD_FAILURE() << name << ": " << complaint;
+    for (const std::string& complaint : FindProtrudingWidgets()) ADD_FAILURE() << name << ": " << complaint;
     for (const Ref<ui::TextInput>& field : FindAllActive<ui::TextInput>()) {
         if (field->IsActive()) CheckHint(name, *field);
     }

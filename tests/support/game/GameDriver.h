@@ -60,6 +60,8 @@ public:
     /// Minimises, lets that much time pass, and restores.
     void MinimizeFor(Seconds away);
     bool IsRunning() const { return window && !window->host.HasQuit(); }
+    /// The running game; null before Launch.
+    Application* GetApplication() const { return application.get(); }
     /// For single presses, moves, keys and the wheel.
     HostDriver& Window();
 
@@ -110,7 +112,8 @@ public:
     bool Shows(const std::string& part) const;
     /// Lets the dialogs finish opening and the downloaded pictures arrive, and saves <name>.png in GetScreenshotFolder;
     /// the name may hold subfolders. A text or hint that is cut off or holds a character the font lacks, a hint that is
-    /// not in the player's language and a downloaded picture that is missing fail the test.
+    /// not in the player's language, a widget that sticks out of a parent of fixed size and a downloaded picture that
+    /// is missing fail the test.
     Image Screenshot(const std::string& name);
     /// $NESTVALE_SCREENS, or else build/<preset>/screens.
     static std::filesystem::path GetScreenshotFolder();

@@ -4,9 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/Resources.h"
@@ -60,23 +58,18 @@ backend::LocalServer OpenServer(const std::filesystem::path& folder) {
 std::vector<Json> LiveOnce(const std::vector<std::string>& variables, const std::function<bool(const Json&)>& isLast) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("No channel to the game");
-    const pid_t child = SpawnThisTest(ends[1], variables);
-    close(ends[1]);
     std::vector<Json> lines;
-    std::string pending;
-    const auto until = KillClock::now() + LONGEST_LIFE_SECONDS;
-    while (child != 0) {
-        std::optional<Json> line = ReceiveLine(ends[0], pending, until);
-        if (!line) break;
-        lines.push_back(std::move(*line));
-        if (isLast(lines.back())) break;
-    }
-    if (child != 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+    {
+        ChildProcess child(ends[1], variables);
+        close(ends[1]);
+        std::string pending;
+        const auto until = KillClock::now() + LONGEST_LIFE_SECONDS;
+        while (std::optional<Json> line = ReceiveLine(ends[0], pending, until)) {
+            lines.push_back(std::move(*line));
+            if (isLast(lines.back())) break;
+        }
     }
     close(ends[0]);
-    if (child == 0) throw std::runtime_error("Cannot start the game");
     return lines;
 }
 

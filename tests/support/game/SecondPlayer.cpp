@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/Random.h"
@@ -82,7 +81,13 @@ SecondPlayer::SecondPlayer(GameDriver& first, std::int64_t playerId) : first(fir
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("No channel to a second player");
     channel = ends[0];
-    child = SpawnThisTest(ends[1], {std::string(CHILD_VARIABLE) + "=1"});
+    try {
+        child.emplace(ends[1], std::vector<std::string>{std::string(CHILD_VARIABLE) + "=1"});
+    } catch (const std::exception&) {
+        close(ends[1]);
+        Dismiss();
+        throw;
+    }
     close(ends[1]);
     Order({{"player", playerId}, {"server", first.deployment.gameHost}, {"salt", first.deployment.signingSalt}});
 }
@@ -113,7 +118,7 @@ void SecondPlayer::Order(Json order) {
 
 void SecondPlayer::Dismiss() {
     if (channel >= 0) close(std::exchange(channel, -1));
-    if (child > 0) waitpid(std::exchange(child, 0), nullptr, 0);
+    if (child) child->Wait();
 }
 
 void SecondPlayer::TakeOverChildProcess() {

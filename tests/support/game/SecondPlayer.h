@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include <sys/types.h>
-
+#include "support/game/ChildProcess.h"
 #include "util/Json.h"
 
 namespace nestvale::test {
@@ -42,7 +42,7 @@ private:
 
     GameDriver& first;
     int channel = -1;
-    pid_t child = 0;
+    std::optional<ChildProcess> child;
 };
 
 }  // namespace nestvale::test

@@ -118,6 +118,17 @@ void TestServer::Behave(const std::string& command) {
     released.notify_all();
 }
 
+void TestServer::RestartServer() {
+    {
+        const std::lock_guard lock(mutex);
+        isStopping = true;
+        released.notify_all();
+    }
+    Restart();
+    const std::lock_guard lock(mutex);
+    isStopping = false;
+}
+
 void TestServer::DelayAnswers(std::optional<std::uint32_t> seed) {
     const std::lock_guard lock(mutex);
     delaySeed = seed;

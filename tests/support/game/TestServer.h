@@ -29,6 +29,7 @@ protected:
     /// Of the delayed exchanges, when their answers go out: milliseconds on the clock.
     std::map<const backend::Exchange*, std::int64_t> delayedUntil;
     std::optional<std::uint32_t> delaySeed;
+    /// While it stops, for good or to start again: nothing is held then.
     bool isStopping = false;
 };
 
@@ -61,6 +62,9 @@ public:
     void HoldAnswer(const std::string& command);
     /// Ends all three for that command.
     void Behave(const std::string& command);
+    /// Restarts the server on its port and database, as between two requests. The answers held or delayed go out
+    /// first; what the test has set up with the calls above holds on, and so do the lists of exchanges.
+    void RestartServer();
     /// From now on some answers, commands and files alike, wait a while on the clock before they go out, so that
     /// later ones overtake them. Which ones and how long follows from the seed and the request, so that a run repeats.
     /// Frames go on meanwhile. Without a seed, every answer goes out at once again.
@@ -70,9 +74,10 @@ public:
     int CountHeld() const;
 
 private:
-    // These have one handler each, which is this class's.
+    // These have one handler each, which is this class's; and a restart must first let the held answers go.
     using LocalServer::AfterExchange;
     using LocalServer::BeforeExchange;
+    using LocalServer::Restart;
 
     void RunHook(const std::map<std::string, backend::ExchangeHook>& hooks, backend::Exchange& exchange) const;
     void NoteAndHold(const backend::Exchange& exchange);

@@ -1,0 +1,211 @@
+#include <filesystem>
+#include <iterator>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Files.h"
+#include "server/Command.h"
+#include "server/Outbox.h"
+#include "support/ExpectedErrors.h"
+#include "support/core/ClientFixture.h"
+
+namespace nestvale::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char ANN[] = "101";
+constexpr char BOB[] = "202";
+
+OutboxAmounts Amounts(int money, int feathers, int exp = 0) {
+    OutboxAmounts amounts{};
+    amounts[MONEY_AMOUNT] = money;
+    amounts[FEATHER_AMOUNT] = feathers;
+    amounts[EXP_AMOUNT] = exp;
+    return amounts;
+}
+
+Outbox::Entry Sync(const std::string& player, const OutboxAmounts& carries, const OutboxAmounts& settles = {}) {
+    return {.player = player,
+            .command = Command::SYNC_CAGE,
+            .method = "POST",
+            .address = "t=sync_cage&user_id=" + player + "&sig=abc&r=7",
+            .body = "sending_money=" + std::to_string(carries[MONEY_AMOUNT]),
+            .carries = carries,
+            .settles = settles};
+}
+
+class OutboxTest : public ClientFixture {
+protected:
+    std::filesystem::path File() const { return dataFolder.GetPath() / "outbox.json"; }
+    Outbox Reopened() const { return Outbox(File()); }
+
+    /// What the outbox holds, as its file says: a kill leaves just this.
+    Json OnDisk() const { return Json::parse(Files::Read(File())); }
+};
+
+TEST_F(OutboxTest, WhatItHoldsIsOnDiskAfterACommitAndAJournaledRequestIsThereAtOnce) {
+    Outbox outbox(File());
+    outbox.AddPending(ANN, Amounts(-20, 0));
+    outbox.AddPending(ANN, ROULETTE_SPIN, 3);
+    outbox.SetNote(ANN, "breeding", {{"coins", 20}});
+    outbox.AddPending(BOB, Amounts(0, -2));
+    EXPECT_FALSE(std::filesystem::exists(File())) << "written before a commit point";
+
+    const std::int64_t id = outbox.Journal(Sync(ANN, outbox.TakePending(ANN)));
+    // Written at once, together with all that changed before.
+    Outbox afterKill = Reopened();
+    EXPECT_EQ(afterKill.Pending(ANN), OutboxAmounts{});
+    EXPECT_EQ(afterKill.Pending(BOB), Amounts(0, -2));
+    EXPECT_EQ(afterKill.Note(ANN, "breeding"), (Json{{"coins", 20}}));
+    ASSERT_EQ(afterKill.Entries().size(), 1u);
+    EXPECT_EQ(afterKill.Entries().front().id, id);
+    OutboxAmounts carried = Amounts(-20, 0);
+    carried[ROULETTE_SPIN] = 3;
+    EXPECT_EQ(afterKill.Unanswered(ANN), carried);
+    EXPECT_EQ(afterKill.Unanswered(BOB), OutboxAmounts{});
+    EXPECT_THAT(afterKill.PlayersWithPending(), ElementsAre(BOB));
+
+    // A change waits for the next commit, which writes only when something changed.
+    outbox.EraseNote(ANN, "breeding");
+    EXPECT_TRUE(Reopened().Note(ANN, "breeding"));
+    outbox.Commit();
+    EXPECT_FALSE(Reopened().Note(ANN, "breeding"));
+    EXPECT_FALSE(outbox.IsDirty());
+    const auto files = std::distance(std::filesystem::directory_iterator(File().parent_path()), {});
+    EXPECT_EQ(files, 1) << "a draft was left";
+}
+
+TEST_F(OutboxTest, ASuccessSettlesItsAmountsInTheStepThatRemovesTheEntryAndARefusalOnlyRemovesIt) {
+    struct Case {
+        const char* name;
+        Json answer;
+        bool isSuccess;
+    };
+    const Case cases[] = {
+        {"plain", Json::object(), true},
+        {"ok status", {{"status", "ok"}}, true},
+        {"list", Json::array(), true},
+        {"refused", {{"error", "not_enough_coins"}}, false},
+        {"status of a refusal", {{"status", "already_in_a_club"}}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(Outbox::IsSuccess(each.answer), each.isSuccess);
+
+        Outbox outbox(File());
+        outbox.AddPending(ANN, Amounts(5, 0));
+        const std::int64_t id = outbox.Journal(Sync(ANN, Amounts(-3, 0), Amounts(0, 1)));
+        EXPECT_EQ(outbox.Unanswered(ANN), Amounts(-3, 0));
+        outbox.Settle(id, Outbox::IsSuccess(each.answer));
+        EXPECT_THAT(outbox.Entries(), IsEmpty());
+        EXPECT_EQ(outbox.Unanswered(ANN), OutboxAmounts{});
+        EXPECT_EQ(outbox.Pending(ANN), Amounts(5, each.isSuccess ? 1 : 0));
+        outbox.Settle(id, true);  // a second answer to the same entry
+        EXPECT_EQ(outbox.Pending(ANN), Amounts(5, each.isSuccess ? 1 : 0));
+        outbox.Commit();
+        EXPECT_EQ(Reopened().Pending(ANN), outbox.Pending(ANN));
+        std::filesystem::remove(File());
+    }
+}
+
+TEST_F(OutboxTest, PendingAmountsStayWithinTheRangeOfAnInt) {
+    Outbox outbox;
+    outbox.AddPending(ANN, Amounts(2'000'000'000, -2'000'000'000));
+    outbox.AddPending(ANN, Amounts(2'000'000'000, -2'000'000'000));
+    EXPECT_EQ(outbox.Pending(ANN), Amounts(std::numeric_limits<int>::max(), std::numeric_limits<int>::min()));
+}
+
+TEST_F(OutboxTest, AJournaledRequestIsOnDiskBeforeItLeavesAndItsAnswerSettlesIt) {
+    const ExpectedErrors refusal("Bad response");
+    Outbox::Open(File());
+    Client().UserId = ANN;
+    Outbox::Get().AddPending(Client().UserId, Amounts(7, 0));
+    bool wasOnDisk = false;
+    server.On("t=claim_pearl", [&](const ScriptedServer::Asked&) {
+        wasOnDisk = OnDisk().at("journal").size() == 1 && OnDisk().at("players").contains(Client().UserId);
+        return ScriptedServer::Reply{R"({"events":{"money":500,"feather":20,"experience":0}})"};
+    });
+    server.Answer("t=sell_item", {.body = R"({"error":"not_enough_coins"})", .status = 202});
+    const Request pearl = NewRequest();
+    pearl->settles = Amounts(0, 1);
+    Client().ClaimPearl("5", pearl);
+    Client().SellItem("9", NewRequest());
+    EXPECT_NE(pearl->journalId, 0);
+    Settle();
+
+    EXPECT_TRUE(wasOnDisk) << "the request left before it was written";
+    Outbox& outbox = Outbox::Get();
+    EXPECT_THAT(outbox.Entries(), IsEmpty()) << "the refusal settles its entry too";
+    EXPECT_EQ(outbox.Pending(Client().UserId), Amounts(7, 1));
+    Outbox::Close();
+    EXPECT_EQ(Reopened().Pending(Client().UserId), Amounts(7, 1));
+}
+
+TEST_F(OutboxTest, ALostAnswerLeavesItsEntry) {
+    const ExpectedErrors failures;
+    Outbox::Open(File());
+    Client().UserId = ANN;
+    server.Answer("t=claim_pearl", {.body = "<html>", .status = 200});
+    server.Answer("t=sell_item", {.status = 503});
+    const Request pearl = NewRequest();
+    pearl->settles = Amounts(0, 1);
+    pearl->onError += Unowned([](const std::string&) {});
+    Client().ClaimPearl("5", pearl);
+    const Request sale = NewRequest();
+    sale->retryCount = 1;
+    sale->onError += Unowned([](const std::string&) {});
+    Client().SellItem("3", sale);
+    Settle();
+
+    EXPECT_EQ(Outbox::Get().Entries().size(), 2u);
+    EXPECT_EQ(Outbox::Get().Pending(Client().UserId), OutboxAmounts{}) << "settled without an answer";
+    Outbox::Close();
+    EXPECT_EQ(Reopened().Entries().size(), 2u);
+}
+
+TEST_F(OutboxTest, ADamagedOrHostileFileIsDroppedWithAWarning) {
+    const Json sound = [&] {
+        Outbox outbox(File());
+        outbox.AddPending(ANN, Amounts(-20, 0));
+        outbox.Journal(Sync(ANN, Amounts(-5, 0)));
+        return OnDisk();
+    }();
+    const auto edited = [&](auto edit) {
+        Json json = sound;
+        edit(json);
+        return json.dump();
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut short", sound.dump().substr(0, 40)},
+        {"not JSON", "\x01\x02"},
+        {"a list", "[]"},
+        {"another format", edited([](Json& json) { json["format"] = 2; })},
+        {"a mint", edited([](Json& json) { json["players"][ANN]["pending"][MONEY_AMOUNT] = 2147483647; })},
+        {"a fraction", edited([](Json& json) { json["players"][ANN]["pending"][MONEY_AMOUNT] = 0.5; })},
+        {"too few amounts", edited([](Json& json) { json["journal"][0]["carries"] = Json::array({1}); })},
+        {"another host", edited([](Json& json) { json["journal"][0]["address"] = "http://elsewhere/?t=sync_cage&"; })},
+        {"a line break", edited([](Json& json) { json["journal"][0]["body"] = "a=1\r\nHost: elsewhere"; })},
+        {"an unjournaled command", edited([](Json& json) {
+             json["journal"][0]["command"] = json["journal"][0]["address"] = "t=rename_user_name&";
+         })},
+        {"a reused id", edited([](Json& json) { json["next"] = 1; })},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        Files::WriteAtomically(File(), text);
+        const std::size_t logged = LoggedLines().size();
+        Outbox outbox = Reopened();
+        ASSERT_GT(LoggedLines().size(), logged);
+        EXPECT_THAT(LoggedLines().back(), testing::HasSubstr("cannot be read, and is dropped"));
+        EXPECT_THAT(outbox.Entries(), IsEmpty());
+        EXPECT_EQ(outbox.Pending(ANN), OutboxAmounts{});
+        outbox.Commit();
+        EXPECT_NO_THROW(Reopened()) << "the dropped file was not replaced";
+    }
+}
+
+}  // namespace
+}  // namespace nestvale::test
