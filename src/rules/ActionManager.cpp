@@ -7,11 +7,13 @@
 #include "engine/GameObject.h"
 #include "rules/ActionEffect.h"
 #include "rules/GoalManager.h"
+#include "server/Outbox.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/effects/CoinPrefab.h"
 #include "shell/texts/StringsConstants.h"
 #include "util/Global.h"
+#include "util/Util.h"
 
 namespace nestvale {
 namespace {
@@ -37,20 +39,40 @@ void ShowGainToasts(const ActionEffect& effect) {
 
 }  // namespace
 
+OutboxAmounts ActionManager::Pending() const {
+    return Outbox::Get().Pending(DataManager::User().id);
+}
+
+void ActionManager::AddPending(PendingCounter counter, int amount) const {
+    Outbox::Get().AddPending(DataManager::User().id, counter, amount);
+}
+
 void ActionManager::DoAction(Actions action, const ActionObject& actionObject, bool showPopupMessage) {
+    Apply(action, actionObject, showPopupMessage, false);
+}
+
+void ActionManager::ShowPendingAction(Actions action, const ActionObject& actionObject, bool showPopupMessage) {
+    Apply(action, actionObject, showPopupMessage, true);
+}
+
+void ActionManager::Apply(Actions action, const ActionObject& actionObject, bool showPopupMessage, bool isPending) {
     const ActionEffect effect = ActionEffect::Of(action, actionObject);
     UserData& user = DataManager::User();
 
-    if (effect.pending & ActionEffect::COINS) sendingMoney += effect.coins;
-    if (effect.pending & ActionEffect::FEATHERS) sendingFeather += effect.feathers;
-    if (effect.pending & ActionEffect::EXP) sendingExp += effect.exp;
+    if (!isPending) {
+        OutboxAmounts amounts{};
+        if (effect.pending & ActionEffect::COINS) amounts[MONEY_AMOUNT] = effect.coins;
+        if (effect.pending & ActionEffect::FEATHERS) amounts[FEATHER_AMOUNT] = effect.feathers;
+        if (effect.pending & ActionEffect::EXP) amounts[EXP_AMOUNT] = effect.exp;
+        Outbox::Get().AddPending(user.id, amounts);
+    }
     if (action == ACTION_CHEST && Global::currentViewMode == Global::viewModeUser) user.isChestEmpty = true;
     CountForGoals(effect);
     if (effect.startsSync) GameScene::instance->callSyncCage();
 
-    user.coin += effect.coins;
-    user.feather += effect.feathers;
-    user.experience += effect.exp;
+    user.coin = Util::AddClamped(user.coin, effect.coins);
+    user.feather = Util::AddClamped(user.feather, effect.feathers);
+    user.experience = Util::AddClamped<std::int64_t>(user.experience, effect.exp);
     LevelUpIfDue();
 
     if (const auto* object = std::get_if<Ref<GameObject>>(&actionObject); showPopupMessage && object && *object) {

@@ -8,6 +8,7 @@
 #include "rules/GoalManager.h"
 #include "rules/InventoryManager.h"
 #include "rules/SpecialOfferManager.h"
+#include "server/Outbox.h"
 #include "shell/dialog/LayoutManager.h"
 #include "shell/effects/CoinPrefab.h"
 
@@ -46,7 +47,13 @@ protected:
 
     static ActionManager& Actions() { return *ActionManager::instanse; }
     static Amounts Balances() { return {User().coin, User().feather, User().experience}; }
-    static Amounts Pending() { return {Actions().sendingMoney, Actions().sendingFeather, Actions().sendingExp}; }
+    /// What the server has yet to learn: what is pending, and what unanswered syncs carry.
+    static Amounts Pending() {
+        const OutboxAmounts pending = Actions().Pending();
+        const OutboxAmounts unanswered = Outbox::Get().Unanswered(User().id);
+        return {pending[MONEY_AMOUNT] + unanswered[MONEY_AMOUNT], pending[FEATHER_AMOUNT] + unanswered[FEATHER_AMOUNT],
+                pending[EXP_AMOUNT] + unanswered[EXP_AMOUNT]};
+    }
 
     Amounts ServerBalances() {
         const backend::Player player = ServerPlayer();
@@ -211,6 +218,23 @@ TEST_F(Economy, GainsFlyUpOneAfterAnother) {
     Wait(1.5f);
     EXPECT_FALSE(Actions().isAnimating);
     EXPECT_EQ(Actions().tweenDelay, 0);
+}
+
+TEST_F(Economy, BalancesAndCountersStopAtTheirLimits) {
+    StartAsPlayer(LEVEL);
+    using Int = std::numeric_limits<int>;
+    constexpr std::int64_t MOST_EXPERIENCE = std::numeric_limits<std::int64_t>::max();
+    User().coin = Int::max(), User().feather = Int::min(), User().experience = MOST_EXPERIENCE;
+    Actions().AddPending(MONEY_AMOUNT, Int::max());
+    Actions().AddPending(FEATHER_AMOUNT, Int::min());
+    Actions().AddPending(EXP_AMOUNT, Int::max());
+
+    ASSERT_GT(DataManager::Config().happyMoney, 0);
+    Actions().DoAction(ACTION_LOVE, Bird(0)->getGameObject());
+    Actions().DoAction(ACTION_INSTANT_GROW, 3);
+    Actions().DoAction(ACTION_SELL_BIRD, SellingFor<BirdData>(50, 0));  // last, as it sends them
+    EXPECT_EQ(Balances(), (Amounts{Int::max(), Int::min(), MOST_EXPERIENCE}));
+    EXPECT_EQ(Pending(), (Amounts{Int::max(), Int::min(), Int::max()}));
 }
 
 TEST_F(Economy, AnActionGainsOneLevelAtMostAndNoneBeyondTheTable) {
