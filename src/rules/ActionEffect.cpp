@@ -53,11 +53,14 @@ const RewardData& OfferReward() {
     return Required(Required(SpecialOfferManager::GetInstance().currOfferData).rewardData);
 }
 
+/// A refill reports itself at once: the sync that carries its amounts also carries the feeder's new state, so that
+/// neither is kept without the other.
 ActionEffect Feed(const FeederItem& feeder) {
     return {.coins = -feeder.interactionMoney,
             .exp = feeder.interactionExp,
             .pending = COINS | EXP,
-            .goalType = feeder.interactionExp != 0 ? GoalData::TYPE_FEED_BIRD : GoalData::TYPE_COIN_SPENDER};
+            .goalType = feeder.interactionExp != 0 ? GoalData::TYPE_FEED_BIRD : GoalData::TYPE_COIN_SPENDER,
+            .startsSync = true};
 }
 
 /// The sadder the bird, the more experience.

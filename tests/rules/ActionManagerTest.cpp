@@ -110,8 +110,8 @@ TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
     } cases[] = {
         {ACTION_INVALID, {}, {}, {}},
         {ACTION_BUY_BIRD, 5, {}, {}},
-        {ACTION_FEED, feeder, {-7, 0, 9}, {-7, 0, 9}, GoalData::TYPE_FEED_BIRD},
-        {ACTION_FEED, nearlyFullFeeder, {-1, 0, 0}, {-1, 0, 0}, GoalData::TYPE_COIN_SPENDER},
+        {ACTION_FEED, feeder, {-7, 0, 9}, {-7, 0, 9}, GoalData::TYPE_FEED_BIRD, SYNCS},
+        {ACTION_FEED, nearlyFullFeeder, {-1, 0, 0}, {-1, 0, 0}, GoalData::TYPE_COIN_SPENDER, SYNCS},
         {ACTION_LOVE, bird, {5, 0, 3}, {5, 0, 3}, GoalData::TYPE_LOVE_BIRD},
         {ACTION_LOVE, bird, {3, 0, 2}, {3, 0, 2}, GoalData::TYPE_LOVE_BIRD, !SYNCS, VISITING},
         {ACTION_SELL_ITEM, SellingFor<ItemData>(20, 0), {20, 0, 4}, {}},
@@ -169,12 +169,14 @@ TEST_F(Economy, EachAmountReachesTheServerOnceWhateverTheOrderOfTheAnswers) {
     const ConfigData& config = DataManager::Config();
     const auto sold = InventoryManager::GetInstance().creaturesList.at(0);
     Wait(5);
-    for (const char* command : {"set_open_chest", "sync_cage"}) server.HoldAnswer(command);
-
+    // A tickle and a refill sync at once; held too, they would take every slot of the network.
     Bird(0)->birdData->happy = 0;
     Tap(Bird(0)->getGameObject());
     Feeder()->setFullness(0);
     Tap(Feeder());
+    server.ForgetExchanges();
+    for (const char* command : {"set_open_chest", "sync_cage"}) server.HoldAnswer(command);
+
     Tap("ItemObjectChest");
     InventoryManager::GetInstance().SellCreatureFromInventory(sold);
     WaitUntil([&] { return InventoryManager::GetInstance().creaturesList.empty(); });
