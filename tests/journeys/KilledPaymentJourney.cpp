@@ -5,9 +5,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +31,7 @@
 #include "rules/GoalManager.h"
 #include "rules/SpecialOfferManager.h"
 #include "screens/breeding/BreedLabItem.h"
+#include "server/Outbox.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/LayoutManager.h"
 #include "support/ExpectedErrors.h"
@@ -54,7 +55,8 @@ constexpr const char* OK = "Alert Dialog/Ok";
 constexpr int LEVEL = 5;
 constexpr Id BUDGIE = 11, GIFT_BIRD = 12, SEED_BOWL = 321, PRODUCER = 361, GIFT_BOX = 419, MACAW = 41;
 constexpr Id MOONLIT_GARDEN = 3;
-constexpr Id HIDDEN_TREASURE = 5;  // a goal of emptying the chest once
+constexpr float FEEDER_FOOD = 150;  // what a seed bowl holds
+constexpr Id HIDDEN_TREASURE = 5;   // a goal of emptying the chest once
 const std::string HIDDEN_TREASURE_ROW = fmt::format("Goal {}", HIDDEN_TREASURE);
 /// The bird that is sold or tickled.
 constexpr const char* PIP = "Pip";
@@ -153,7 +155,7 @@ void WinTheSpecialBand(GameDriver& game) {
 
 /// What the lab's kept breeding says was paid, which the next start returns while no egg is drawn.
 Amounts PaidForTheWheel() {
-    const Json record = Json::parse(PreferenceManager::getInstance().GetUnfinishedBreeding());
+    const Json record = Outbox::Get().Note(DataManager::User().id, "breeding").value();
     return {record.at("coins").get<int>(), record.at("feathers").get<int>(), 0};
 }
 
@@ -203,8 +205,7 @@ struct Path {
     /// On the server, before the first life; the player is ready at LEVEL with coins, feathers and Pip.
     void (*prepare)(backend::LocalServer&, Id me);
     void (*approach)(GameDriver&);
-    /// What the act costs or pays, as the game will show it. Null where the act's own change of the purse says, which
-    /// only acts that send nothing at once can tell.
+    /// What the act costs or pays, as the game will show it.
     Amounts (*price)(GameDriver&);
     void (*act)(GameDriver&);
     /// In the next life: plays the approach and the act again if the game offers them again, and says whether.
@@ -376,6 +377,9 @@ const Path PATHS[] = {
     {"FeederFilled",
      {"sync_cage"},
      [](backend::LocalServer& server, Id me) {
+         server.EditPlayer(me, [](backend::Player& player) {
+             std::erase_if(player.items, [](const backend::Item& item) { return item.kind == SEED_BOWL; });
+         });
          server.AddItem(me, SEED_BOWL);
          server.EditPlayer(me, [](backend::Player& player) {
              player.birds.clear();  // nobody eats
@@ -384,7 +388,11 @@ const Path PATHS[] = {
          });
      },
      &NoApproach,
-     nullptr,
+     [](GameDriver&) {
+         // Of a refill of an empty bowl: a price for each unit of food, and all the experience.
+         const ConfigData& config = DataManager::Config();
+         return Amounts{-static_cast<std::int64_t>(std::ceil(config.feederMoney * FEEDER_FOOD)), 0, config.feederExp};
+     },
      [](GameDriver& game) { game.Tap("ItemObject" + std::to_string(SEED_BOWL)); },
      nullptr,
      [](backend::LocalServer&, const backend::Player& before, const backend::Player& after) {
@@ -402,7 +410,7 @@ const Path PATHS[] = {
          });
      },
      &NoApproach,
-     nullptr,
+     [](GameDriver&) { return EffectOf(ActionManager::ACTION_LOVE, BirdNamed(PIP)); },
      &Tickle,
      nullptr,
      [](backend::LocalServer&, const backend::Player& before, const backend::Player& after) {
@@ -525,14 +533,13 @@ void InstallKill(backend::LocalServer& server, const Kill& kill, const std::shar
             const Amounts shown = Purse();
             Json line{{"before", ToJson(BalancesOf(server.ReadPlayer(me)))}};
             if (path.refund) line["refund"] = ToJson(path.refund());
-            if (path.price) line["price"] = ToJson(path.price(game));
+            line["price"] = ToJson(path.price(game));
             SendLine(channel, line);
             *armed = true;
             path.act(game);
             game.Settle();
             const Amounts change{Purse().coins - shown.coins, Purse().feathers - shown.feathers,
                                  Purse().experience - shown.experience};
-            if (!path.price) SendLine(channel, {{"price", ToJson(change)}});
             SendLine(channel, {{"shown", ToJson(change)}, {"failed", testing::Test::HasFailure()}});
             if (kill.when == When::Answered) raise(SIGKILL);
             game.MinimizeFor(5s);  // the player looks away, which syncs
@@ -575,36 +582,11 @@ std::vector<Json> Live(const std::filesystem::path& folder, Id me, bool isFirst)
                     [](const Json& line) { return line.value("end", false); });
 }
 
-/// Cases whose two halves still travel in two requests, or in a request and a later sync, which nothing on disk ties
-/// together: a kill between them keeps one half.
-const std::set<std::string> UNMENDED = {
-    "ClubFounded_Held_add_clan",
-    "ClubFounded_Before_sync_cage",
-    "GoalClaimed_Before_sync_cage",
-    "GoalSkipped_Before_sync_cage",
-    "SpecialBandWon_Held_activate_special_breed",
-    "SpecialBandWon_Answered",
-    "OfferBought_Held_sync_cage",
-    "OfferBought_Before_set_offer_end_date",
-    "OfferBought_Before_buy_theme",
-    "OfferBought_Held_buy_theme",
-    "OfferBought_Before_buy_parrot",
-    "OfferBought_Held_buy_parrot",
-    "PearlClaimed_Held_claim_pearl",
-    "PearlClaimed_Before_sync_cage",
-    "GiftSold_Held_sell_gift",
-    "GiftSold_Before_sync_cage",
-    "BirdSold_Held_sell_parrot",
-    "BirdSold_Before_sync_cage",
-    "GiftPutForAFriend_Held_add_gift_for_friend",
-};
-
 class KilledPayment : public testing::TestWithParam<Kill> {};
 
 TEST_P(KilledPayment, LeavesBothHalvesOrNeitherAndNothingTwice) {
     const Kill& kill = GetParam();
     const Path& path = *kill.path;
-    if (UNMENDED.contains(NameOf(kill))) GTEST_SKIP() << "a kill between its requests keeps one half";
     if (const char* folder = std::getenv(FOLDER_VARIABLE)) {
         PlayLife(folder, kill, std::stoll(std::getenv(PLAYER_VARIABLE)), std::string(std::getenv(LIFE_VARIABLE)) == "1",
                  STDIN_FILENO);
@@ -618,7 +600,7 @@ TEST_P(KilledPayment, LeavesBothHalvesOrNeitherAndNothingTwice) {
         EXPECT_FALSE(line.value("failed", false)) << line.value("why", "the game failed, as it has printed");
         said.update(line);
     }
-    ASSERT_TRUE(said.contains("before") && said.contains("price")) << "the game died before the act";
+    ASSERT_TRUE(said.contains("price")) << "the game died before the act";
     const Amounts balance = FromJson(said.at("before")), price = FromJson(said.at("price"));
     const Amounts refund = said.contains("refund") ? FromJson(said.at("refund")) : Amounts{};
     if (said.contains("shown")) {
