@@ -20,6 +20,7 @@
 #include "backend/LocalServer.h"
 #include "creature/BirdController.h"
 #include "data/BirdData.h"
+#include "data/CageData.h"
 #include "data/DataManager.h"
 #include "data/GoalData.h"
 #include "data/OfferData.h"
@@ -58,6 +59,7 @@ constexpr Id MOONLIT_GARDEN = 3;
 constexpr float FEEDER_FOOD = 150;  // what a seed bowl holds
 constexpr Id HIDDEN_TREASURE = 5;   // a goal of emptying the chest once
 const std::string HIDDEN_TREASURE_ROW = fmt::format("Goal {}", HIDDEN_TREASURE);
+constexpr const char* CHEST = "ItemObjectChest";
 /// The bird that is sold or tickled.
 constexpr const char* PIP = "Pip";
 /// A friend, whose gift box waits for a gift.
@@ -321,6 +323,22 @@ const Path PATHS[] = {
      [](backend::LocalServer&, const backend::Player&, const backend::Player& after) {
          const auto producer = std::ranges::find(after.items, PRODUCER, &backend::Item::kind);
          return producer->producesAt > 1 ? 1 : 0;
+     }},
+
+    // The server pays the coins and the experience, and the player reports the feather.
+    {"ChestOpened",
+     {"set_open_chest", "sync_cage"},
+     &NoPreparation,
+     &NoApproach,
+     [](GameDriver&) { return EffectOf(ActionManager::ACTION_CHEST, GameObject::Find(CHEST)); },
+     [](GameDriver& game) { game.Tap(CHEST); },
+     [](GameDriver& game) {
+         if (DataManager::User().cageData->isChestEmpty) return false;
+         game.Tap(CHEST);
+         return true;
+     },
+     [](backend::LocalServer&, const backend::Player& before, const backend::Player& after) {
+         return static_cast<int>(after.chestsFullAt.count(before.id));
      }},
 
     // A bird for which neither the cages nor the inventory have room is sold.
