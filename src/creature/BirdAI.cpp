@@ -238,6 +238,8 @@ void BirdAI::SitOnFinger() {
     if (bird.happy >= LOVE_THRESHOLD * bird.maxValue) return;
     ActionManager::instanse->DoAction(ActionManager::ACTION_LOVE, Ref<GameObject>(GetObject()), true);
     bird.happy = bird.maxValue;
+    // The sync that carries the earnings carries the bird's new mood too, so that neither is kept without the other.
+    GameScene::instance->callSyncCage();
 }
 
 void BirdAI::OnTouchUp(InputData&) {

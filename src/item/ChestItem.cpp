@@ -34,8 +34,9 @@ void ChestItem::SetFullness(int value) {
     CageData& cage = *DataManager::User().cageData;
     cage.isChestEmpty = true;
     curFullness = value;
-    HttpClientManager::GetInstance().SetOpenChest(cage.userCageId);
+    // The feather is pending before the chest's request is journaled, so that both are on disk together.
     ActionManager::instanse->DoAction(ActionManager::ACTION_CHEST, GetObject(), true);
+    HttpClientManager::GetInstance().SetOpenChest(cage.userCageId);
     gameScene->callSyncCage();
     ShowFullness();
 }

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "rules/ActionManager.h"
 #include "server/HttpClientManager.h"
+#include "shell/GameScene.h"
 #include "shell/ReportFailure.h"
 #include "shell/dialog/DialogManager.h"
 #include "util/Global.h"
@@ -95,7 +96,9 @@ void ProducerItem::Claim() {
     ActionManager::instanse->DoAction(ActionManager::ACTION_CLAIM_PEARL, GetObject(), true);
     gotoAndPlay(produceKeyFrameStart->mIndex);
     itemData->claimTime = DataManager::Config().oysterProduceTime;
-    HttpClientManager::GetInstance().ClaimPearl(itemData->userItemId);
+    // The feather is the player's to report, once the server has the claim.
+    HttpClientManager::GetInstance().ClaimPearl(itemData->userItemId,
+                                                NewRequest(this, [] { GameScene::instance->callSyncCage(); }));
 }
 
 }  // namespace nestvale

@@ -53,11 +53,14 @@ const RewardData& OfferReward() {
     return Required(Required(SpecialOfferManager::GetInstance().currOfferData).rewardData);
 }
 
+/// A refill reports itself at once: the sync that carries its amounts also carries the feeder's new state, so that
+/// neither is kept without the other.
 ActionEffect Feed(const FeederItem& feeder) {
     return {.coins = -feeder.interactionMoney,
             .exp = feeder.interactionExp,
             .pending = COINS | EXP,
-            .goalType = feeder.interactionExp != 0 ? GoalData::TYPE_FEED_BIRD : GoalData::TYPE_COIN_SPENDER};
+            .goalType = feeder.interactionExp != 0 ? GoalData::TYPE_FEED_BIRD : GoalData::TYPE_COIN_SPENDER,
+            .startsSync = true};
 }
 
 /// The sadder the bird, the more experience.
@@ -70,13 +73,16 @@ ActionEffect Love(const BirdData& bird, const ConfigData& config) {
             .goalType = GoalData::TYPE_LOVE_BIRD};
 }
 
+/// A sale that leaves part of its earnings pending reports them at once: it follows the sale's answer, and nothing
+/// else may come along to carry them before the game ends.
 template <typename Good>
 ActionEffect Sale(const Good& good, int pending, int goalType) {
     return {.coins = good.sellPriceFeather == 0 ? good.sellPriceCoins : 0,
             .feathers = good.sellPriceFeather,
             .exp = good.sellExp,
             .pending = pending,
-            .goalType = goalType};
+            .goalType = goalType,
+            .startsSync = pending != NOTHING};
 }
 
 ActionEffect Chest(const ConfigData& config) {
@@ -130,7 +136,8 @@ ActionEffect ActionEffect::Of(ActionManager::Actions action, const ActionObject&
         case ACTION_GET_PURCHASED_OFFER_FEATHER:
             return {.feathers = Util::ParseInt(OfferReward().FeatherAmount), .startsSync = true};
         case ACTION_GET_REWARDED_FEATHER: return {.feathers = amount(), .startsSync = true};
-        case ACTION_CREATE_CLAN: return {.coins = -config.createClanCoins, .pending = COINS};
+        // After the club is made: its price must not wait for a sync that nothing else may start.
+        case ACTION_CREATE_CLAN: return {.coins = -config.createClanCoins, .pending = COINS, .startsSync = true};
         case ACTION_ADD_FEATHER: return {.feathers = amount(), .pending = FEATHERS, .startsSync = true};
         case ACTION_ADD_COIN: return {.coins = amount(), .pending = COINS, .startsSync = true};
         default: return {};

@@ -37,7 +37,19 @@ void ShowGainToasts(const ActionEffect& effect) {
                            COIN_TOAST_COLOR, 0);
 }
 
+OutboxAmounts PendingAmounts(const ActionEffect& effect) {
+    OutboxAmounts amounts{};
+    if (effect.pending & ActionEffect::COINS) amounts[MONEY_AMOUNT] = effect.coins;
+    if (effect.pending & ActionEffect::FEATHERS) amounts[FEATHER_AMOUNT] = effect.feathers;
+    if (effect.pending & ActionEffect::EXP) amounts[EXP_AMOUNT] = effect.exp;
+    return amounts;
+}
+
 }  // namespace
+
+OutboxAmounts ActionManager::PendingOf(Actions action, const ActionObject& actionObject) {
+    return PendingAmounts(ActionEffect::Of(action, actionObject));
+}
 
 OutboxAmounts ActionManager::Pending() const {
     return Outbox::Get().Pending(DataManager::User().id);
@@ -60,20 +72,14 @@ void ActionManager::Apply(Actions action, const ActionObject& actionObject, bool
     UserData& user = DataManager::User();
 
     using Util::AddClamped;
-    if (!isPending) {
-        OutboxAmounts amounts{};
-        if (effect.pending & ActionEffect::COINS) amounts[MONEY_AMOUNT] = effect.coins;
-        if (effect.pending & ActionEffect::FEATHERS) amounts[FEATHER_AMOUNT] = effect.feathers;
-        if (effect.pending & ActionEffect::EXP) amounts[EXP_AMOUNT] = effect.exp;
-        Outbox::Get().AddPending(user.id, amounts);
-    }
+    if (!isPending) Outbox::Get().AddPending(user.id, PendingAmounts(effect));
     if (action == ACTION_CHEST && Global::currentViewMode == Global::viewModeUser) user.isChestEmpty = true;
     CountForGoals(effect);
     if (effect.startsSync) GameScene::instance->callSyncCage();
 
-    user.coin = AddClamped(user.coin, effect.coins);
-    user.feather = AddClamped(user.feather, effect.feathers);
-    user.experience = AddClamped<std::int64_t>(user.experience, effect.exp);
+    user.coin = Util::AddClamped(user.coin, effect.coins);
+    user.feather = Util::AddClamped(user.feather, effect.feathers);
+    user.experience = Util::AddClamped<std::int64_t>(user.experience, effect.exp);
     LevelUpIfDue();
 
     if (const auto* object = std::get_if<Ref<GameObject>>(&actionObject); showPopupMessage && object && *object) {

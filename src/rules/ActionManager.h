@@ -62,6 +62,9 @@ public:
     /// pending when its answer came. It shows them, counts them for the goals and changes the purse, and adds nothing
     /// to what the server has yet to learn.
     void ShowPendingAction(Actions action, const ActionObject& actionObject = {}, bool showPopupMessage = false);
+    /// What DoAction would make pending: the `settles` of the journaled request whose handler then shows the action
+    /// with ShowPendingAction. Throws, as DoAction does, for an object of the wrong kind.
+    static OutboxAmounts PendingOf(Actions action, const ActionObject& actionObject = {});
     /// Lets one amount fly up from an object of the cage; `type` is one of CoinPrefab's.
     void AnimateMoney(const Ref<GameObject>& object, int coinCount, int type);
     void CloseLevelUpDialog();

@@ -110,15 +110,21 @@ void GoalManager::UpdateCurrentGoals(const std::shared_ptr<CageData>& cageData) 
 
 void GoalManager::Claim(std::shared_ptr<GoalData> goal) {
     if (goal->Status == GoalData::STATUS_CLAIMED) return;
-    MarkClaimed(goal);
-    ActionManager::instanse->DoAction(ActionManager::ACTION_CLAIM_GOAL, goal);
-    RefreshGoalsDialog();
+    SettleClaim(goal, [&] { ActionManager::instanse->DoAction(ActionManager::ACTION_CLAIM_GOAL, goal); });
 }
 
 void GoalManager::SkipGoal(std::shared_ptr<GoalData> goal, int price) {
     if (goal->Status == GoalData::STATUS_CLAIMED) return;
+    SettleClaim(goal, [&] { ActionManager::instanse->DoAction(ActionManager::ACTION_SKIP_GOAL, price); });
+}
+
+void GoalManager::SettleClaim(const std::shared_ptr<GoalData>& goal, const std::function<void()>& pay) {
+    // On disk before the payment leaves, so that no later start offers the goal again; and told to the server with it,
+    // not at the next start.
     MarkClaimed(goal);
-    ActionManager::instanse->DoAction(ActionManager::ACTION_SKIP_GOAL, price);
+    DbAdapter::SaveNow();
+    pay();
+    DataManager::GetInstanse().SendSyncRequest();
     RefreshGoalsDialog();
 }
 

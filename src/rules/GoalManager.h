@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -68,6 +69,8 @@ private:
     void OnGoals(const Json& answer);
     void MergeGoals(const Json& serverGoals);
     void MarkClaimedByProfile();
+    /// Marks the goal claimed, and has `pay` pay for that.
+    void SettleClaim(const std::shared_ptr<GoalData>& goal, const std::function<void()>& pay);
     void UpdateGoalButton();
 
     /// Each tells whether it changed the goal, or answers none when the goal does not count such a thing.

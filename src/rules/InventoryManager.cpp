@@ -34,9 +34,10 @@ void HideLoadingScreen() {
     DialogManager::GetInstance().HideLoadingScreen();
 }
 
+/// Shows what the sale's request has settled.
 void CreditSale(ActionManager::Actions sale, const ActionObject& good) {
     HideLoadingScreen();
-    ActionManager::instanse->DoAction(sale, good);
+    ActionManager::instanse->ShowPendingAction(sale, good);
     Util::ShowToastMassage(StringsConstants::SUCCESSFULLY_SOLD);
 }
 
@@ -126,8 +127,9 @@ void InventoryManager::SellCreatureFromInventory(std::shared_ptr<BirdData> birdD
         std::erase(creaturesList, birdData);
         GameScene::instance->ShopDialogScript->RemoveBird(true);
     };
-    HttpClientManager::GetInstance().SellBird(birdData->userBirdId, BlockUntilAnswered(NewRequest(this, onSold)),
-                                              FROM_INVENTORY);
+    const Request request = BlockUntilAnswered(NewRequest(this, onSold));
+    request->settles = ActionManager::PendingOf(ActionManager::ACTION_SELL_BIRD, birdData);
+    HttpClientManager::GetInstance().SellBird(birdData->userBirdId, request, FROM_INVENTORY);
 }
 
 void InventoryManager::SellItemFromInventory(std::shared_ptr<ItemData> itemData) {
@@ -137,8 +139,9 @@ void InventoryManager::SellItemFromInventory(std::shared_ptr<ItemData> itemData)
         std::erase(itemsList, itemData);
         GameScene::instance->ShopDialogScript->RemoveItem(true);
     };
-    HttpClientManager::GetInstance().SellItem(itemData->userItemId, BlockUntilAnswered(NewRequest(this, onSold)),
-                                              FROM_INVENTORY);
+    const Request request = BlockUntilAnswered(NewRequest(this, onSold));
+    request->settles = ActionManager::PendingOf(ActionManager::ACTION_SELL_ITEM, itemData);
+    HttpClientManager::GetInstance().SellItem(itemData->userItemId, request, FROM_INVENTORY);
 }
 
 Records<ItemData> InventoryManager::GroupItems() {

@@ -185,6 +185,14 @@ void UnfinishedBreeding::NoteSpin(int price, std::optional<int> eggType, bool is
     Write(*record);
 }
 
+void UnfinishedBreeding::NoteSpecialBand() {
+    std::optional<Record> record = Read(DataManager::User().id);
+    if (!record) return;
+    record->coins = 0;
+    record->feathers = 0;
+    Write(*record);
+}
+
 void UnfinishedBreeding::NoteClubExpGiven() {
     std::optional<Record> record = Read(DataManager::User().id);
     if (!record || !record->clubExp) return;
@@ -214,7 +222,7 @@ void UnfinishedBreeding::Complete() {
     if (!record->eggType || !mother || !father || BreedManager::FindFullCageRefusal()) {
         return Refund(*record, mother, father);
     }
-    LayEgg(mother, father, record->coins, *record->eggType);
+    LayEgg(mother, father, record->price, *record->eggType);
     GiveClubExp(*record);
 }
 

@@ -18,6 +18,8 @@ public:
     /// Before a spin's charge goes out; the wheel's result is drawn as the spin starts. None for the special band,
     /// which leads to another wheel and no egg yet.
     static void NoteSpin(int price, std::optional<int> eggType, bool isParentResult);
+    /// Before the special band's request goes out: the start and the spins so far have bought it, and are not returned.
+    static void NoteSpecialBand();
     /// Before the club experience goes out, which Finish gives even when the elixir's confirmation is then cancelled.
     static void NoteClubExpGiven();
     /// Once the egg is asked for, or the player leaves the wheel.

@@ -50,7 +50,22 @@ void HttpClientManager::SendRequestAsync(const Request& request, const std::stri
     if (!request->CheckOnError()) request->onError += Bind(this, &OnErrorHandle);
     ComposeRequest(*request, {UserId, SyncUserCageId, CageOwnerId}, requestParams);
     if (!request->isReplay && Outbox::IsJournaled(request->command)) JournalRequest(*request, UserId);
+    if (togetherDepth > 0) return heldRequests.push_back(request);
     requestRunnable->AddRequest(request);
+}
+
+void HttpClientManager::SendTogether(const std::function<void()>& compose) {
+    // What was composed goes out even if a later step throws: it is journaled already.
+    struct Release {
+        HttpClientManager& client;
+        ~Release() {
+            if (--client.togetherDepth > 0) return;
+            for (Request& held : std::exchange(client.heldRequests, {})) client.requestRunnable->AddRequest(held);
+        }
+    };
+    ++togetherDepth;
+    const Release release{*this};
+    compose();
 }
 
 void HttpClientManager::JournalRequest(RequestObject& request, const std::string& player) {

@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Singleton.h"
 #include "server/Outbox.h"
@@ -72,6 +74,10 @@ public:
     void SendRequestAsync(const Request& request, const std::string& requestParams);
     /// Queues an entry of the journal again, as it was composed, on the current server; its answer settles it.
     void SendJournaled(const Outbox::Entry& entry, const Request& request);
+    /// Runs `compose`, whose requests are journaled as usual but queued only once it returns: the requests of one deal
+    /// are then all on disk before any of them leaves, so that a game that ends meanwhile sends all of them again at
+    /// its next start, or none.
+    void SendTogether(const std::function<void()>& compose);
     RequestRunnable& GetRequestRunnable() { return *requestRunnable; }
 
     /// Queues the file at `url` for the folder `path`; see DownloadQueue. Pictures go into DataLoader::textures.
@@ -232,6 +238,9 @@ private:
     static void JournalRequest(RequestObject& request, const std::string& player);
 
     std::shared_ptr<RequestRunnable> requestRunnable;
+    /// Composed within SendTogether, and not queued yet.
+    std::vector<Request> heldRequests;
+    int togetherDepth = 0;
     std::shared_ptr<DownloadQueue> downloads;
 };
 

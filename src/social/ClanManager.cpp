@@ -100,8 +100,11 @@ void ClanManager::searchClansByName(const std::string& text) {
 void ClanManager::createClan(const std::string& clanName, const std::string& clanSymbolId,
                              const std::string& clanDescription, const std::string& clanTypeId,
                              const std::string& requiredTrophies) {
+    // The price becomes the player's to report in the step in which the club's answer is read, even at a next start.
+    const Request request = NewRequest(this, &ClanManager::OnCreated);
+    request->settles = ActionManager::PendingOf(ActionManager::ACTION_CREATE_CLAN);
     HttpClientManager::GetInstance().AddClanData(clanName, clanSymbolId, clanDescription, clanTypeId, requiredTrophies,
-                                                 NewRequest(this, &ClanManager::OnCreated));
+                                                 request);
 }
 
 void ClanManager::OnCreated(const Json& answer) {
@@ -112,7 +115,7 @@ void ClanManager::OnCreated(const Json& answer) {
     UserData& user = DataManager::User();
     user.clanData = std::make_shared<ClanData>(Util::GetObject(answer, "clan_data"));
     user.clanRole = ClanMemberData::ROLE_OWNER;
-    ActionManager::instanse->DoAction(ActionManager::ACTION_CREATE_CLAN);
+    ActionManager::instanse->ShowPendingAction(ActionManager::ACTION_CREATE_CLAN);
     Util::ShowToastMassage(StringsConstants::CREATED_CLAN);
     updateClanAndChatViewAfterJoin();
     CountJoinGoal();

@@ -256,7 +256,7 @@ TEST_F(AviaryScene, ATicklesCoinsOutliveTheWindow) {
     Screenshot("aviary-tickled");
     const int earned = DataManager::User().coin;
     ASSERT_GT(earned, before);
-    ASSERT_EQ(ServerPlayer().coins, before);
+    EXPECT_EQ(ServerPlayer().coins, earned) << "a tickle reports itself at once";
 
     Reopen();
     EXPECT_EQ(DataManager::User().coin, earned);

@@ -13,6 +13,7 @@
 #include "platform/Packages.h"
 #include "rules/ActionManager.h"
 #include "screens/breeding/BreedLabItem.h"
+#include "server/Outbox.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/Loading.h"
 #include "shell/dialog/LoadingBlack.h"
@@ -137,6 +138,11 @@ FaultyServer::Wealth FaultyServer::Play(const PlayerAction& action, const Strike
     EXPECT_TRUE(*hasStruck) << "the command was not sent";
     ExpectWayOn(mayAlert);
     Close();
+    // A lost answer leaves its request in the outbox, and the next start sends it again and settles it.
+    if (!Outbox(dataFolder.GetPath() / "outbox.json").Entries().empty()) {
+        StartAgain();
+        Close();
+    }
 
     Wealth change = ServerWealth();
     std::ranges::transform(change, before, change.begin(), std::minus());

@@ -275,8 +275,6 @@ const PlayerAction ACTIONS[] = {
          game.Tap(PURCHASE);
          game.WaitFor("Reward Dialog/Claim");
          game.Tap("Reward Dialog/Claim");
-         game.Close();  // the next start reports the claim
-         game.Start();
      },
      false, &SetAGoal},
 

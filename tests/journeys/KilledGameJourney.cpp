@@ -14,7 +14,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,7 +26,6 @@
 #include "data/PreferenceManager.h"
 #include "engine/Files.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/ui/Widgets.h"
 #include "screens/breeding/BreedLabItem.h"
 #include "screens/breeding/EggStick.h"
@@ -38,11 +36,10 @@
 #include "support/game/ChildProcess.h"
 #include "support/game/GameDriver.h"
 #include "support/game/Holdings.h"
+#include "support/game/KilledLife.h"
 
 namespace nestvale::test {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// Tells a child the data folder of the game that it plays; its seed and the frame that it dies in follow in the
 /// others.
@@ -54,8 +51,6 @@ constexpr int KILLS = 10;
 /// The first start takes about 60 frames and a later one 15 to 40, so the first lives end during it, and the later ones
 /// during play.
 constexpr int SHORTEST_LIFE = 1, LIFE_STEP = 60, LONGEST_LIFE = 1200;
-/// In real time, for a life to end or the last start to reach the aviary.
-constexpr std::chrono::seconds LONGEST_LIFE_SECONDS{120};
 constexpr float LONGEST_STEP_SECONDS = 1.5f;
 
 // The child: a player who starts the game and touches it at random until the end comes.
@@ -81,25 +76,11 @@ void DieInFrame(GameDriver& game, int frame) {
     };
 }
 
-/// Answers what a start asks, as a returning player would, until the aviary is on screen.
+/// Starts the game, which dies in that frame, and answers what the start asks.
 void StartUp(GameDriver& game, int lastFrame) {
     game.Launch();
     DieInFrame(game, lastFrame);
-    for (int question = 0; question < 4; ++question) {
-        game.WaitUntil([&] { return GameDriver::IsAviaryOnScreen() || !game.OpenDialogs().empty(); }, 60);
-        if (game.IsOpen(LayoutManager::AGE_DIALOG)) {
-            game.Type("Age Dialog/Age", "31");
-            game.Tap("Female");
-            game.Tap("Age Dialog/Ok");
-        } else if (game.IsOpen(LayoutManager::ALERT_DIALOG) && game.Shows("Restore Game")) {
-            game.Tap("Alert Dialog/Ok");
-        } else if (GameDriver::IsAviaryOnScreen()) {
-            return game.Settle();
-        } else {
-            throw std::runtime_error("The start stopped at " + game.Texts(game.OpenDialogs().front()).front());
-        }
-    }
-    throw std::runtime_error("The start asked too many questions");
+    AnswerTheStart(game);
 }
 
 void TouchAtRandom(GameDriver& game, std::mt19937& random) {
@@ -145,24 +126,6 @@ void TouchAtRandom(GameDriver& game, std::mt19937& random) {
 
 // The parent: starts the child, kills it, and compares each start with what the server holds once it is in the aviary.
 
-/// The next line from the child, if one comes before `until`.
-std::optional<Json> Receive(int channel, std::string& pending, Clock::time_point until) {
-    for (;;) {
-        if (const std::size_t end = pending.find('\n'); end != std::string::npos) {
-            const Json line = Json::parse(pending.substr(0, end));
-            pending.erase(0, end + 1);
-            return line;
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-        pollfd wanted{.fd = channel, .events = POLLIN};
-        if (left <= 0 || poll(&wanted, 1, static_cast<int>(left)) <= 0) return std::nullopt;
-        char buffer[4096];
-        const ssize_t size = read(channel, buffer, sizeof buffer);
-        if (size <= 0) return std::nullopt;
-        pending.append(buffer, static_cast<std::size_t>(size));
-    }
-}
-
 /// A human player, and the server's record of them, if the server has come that far.
 struct Held {
     std::optional<backend::Player> player;
@@ -170,9 +133,7 @@ struct Held {
 
 Held ReadServer(const std::filesystem::path& folder) {
     if (!std::filesystem::exists(folder / "server")) return {};
-    backend::LocalServer server({.dataFolder = folder / "server",
-                                 .contentFolder = Resources::GetShareFolder() / "content",
-                                 .salt = "unused for reading"});
+    backend::LocalServer server = OpenServer(folder);
     const std::vector<backend::Id> players = server.PlayerIds();
     EXPECT_LE(players.size(), 1u) << "a start made another player";
     if (players.empty()) return {};
@@ -223,10 +184,10 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
                                      fmt::format("{}={}", FRAMES_VARIABLE, lastFrame)});
         close(ends[1]);
 
-        const auto end = Clock::now() + LONGEST_LIFE_SECONDS;
+        const auto end = KillClock::now() + LONGEST_LIFE_SECONDS;
         std::string pending;
         bool hasStarted = false;
-        while (const std::optional<Json> shown = Receive(ends[0], pending, end)) {
+        while (const std::optional<Json> shown = ReceiveLine(ends[0], pending, end)) {
             if (hasStarted) {
                 EXPECT_FALSE(shown->value("failed", false)) << shown->value("why", "");
             } else {
@@ -238,7 +199,7 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
             if (isLast || shown->value("failed", false)) break;
         }
         // A child that is not the last has ended itself by now, unless it has hung.
-        EXPECT_TRUE(isLast || Clock::now() < end) << "the game neither died in its frame nor reported";
+        EXPECT_TRUE(isLast || KillClock::now() < end) << "the game neither died in its frame nor reported";
         child.Kill();
         close(ends[0]);
         if (isLast) {
@@ -264,7 +225,7 @@ TEST(KilledChild, LeavesNoDataFolderBehind) {
     ChildProcess child(ends[1], {fmt::format("{}=1", CHILD_FOLDER_VARIABLE)});
     close(ends[1]);
     std::string pending;
-    const std::optional<Json> line = Receive(ends[0], pending, Clock::now() + LONGEST_LIFE_SECONDS);
+    const std::optional<Json> line = ReceiveLine(ends[0], pending, KillClock::now() + LONGEST_LIFE_SECONDS);
     close(ends[0]);
     child.Kill();
     ASSERT_TRUE(line) << "the child said nothing";
@@ -477,12 +438,6 @@ void FixTheOdds(bool isColoured) {
     for (;;) pause();
 }
 
-backend::LocalServer OpenServer(const std::filesystem::path& folder) {
-    return backend::LocalServer({.dataFolder = folder / "server",
-                                 .contentFolder = Resources::GetShareFolder() / "content",
-                                 .salt = "unused for reading"});
-}
-
 /// A player past the first run, with the first pair and feathers for the spins, remembered by the device.
 backend::Id PrepareSpinPlayer(const std::filesystem::path& folder) {
     backend::Id me = 0;
@@ -501,21 +456,15 @@ backend::Id PrepareSpinPlayer(const std::filesystem::path& folder) {
 
 /// One life of the child, up to its first line.
 /// `isSwitchedTo`: the device stores that player first.
-Json LiveOnce(const std::filesystem::path& folder, const SpinKill& kill, backend::Id player, bool isFirst,
+Json LiveSpin(const std::filesystem::path& folder, const SpinKill& kill, backend::Id player, bool isFirst,
               bool isSwitchedTo = false) {
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("No channel to the game");
-    ChildProcess child(ends[1], {fmt::format("{}={}", SPIN_FOLDER_VARIABLE, folder.string()),
-                                 fmt::format("{}={}", SPIN_LIFE_VARIABLE, isFirst ? 1 : 2),
-                                 fmt::format("{}={}", SPIN_PLAYER_VARIABLE, player),
-                                 fmt::format("{}={}", SPIN_SWITCH_VARIABLE, isSwitchedTo ? 1 : 0)});
-    close(ends[1]);
-    std::string pending;
-    const std::optional<Json> line = Receive(ends[0], pending, Clock::now() + LONGEST_LIFE_SECONDS);
-    child.Kill();
-    close(ends[0]);
-    if (!line) throw std::runtime_error(fmt::format("The game said nothing in {}", kill.name));
-    return *line;
+    const std::vector<Json> lines = LiveOnce(
+        {fmt::format("{}={}", SPIN_FOLDER_VARIABLE, folder.string()),
+         fmt::format("{}={}", SPIN_LIFE_VARIABLE, isFirst ? 1 : 2), fmt::format("{}={}", SPIN_PLAYER_VARIABLE, player),
+         fmt::format("{}={}", SPIN_SWITCH_VARIABLE, isSwitchedTo ? 1 : 0)},
+        [](const Json&) { return true; });
+    if (lines.empty()) throw std::runtime_error(fmt::format("The game said nothing in {}", kill.name));
+    return lines.front();
 }
 
 class KilledSpin : public testing::TestWithParam<SpinKill> {};
@@ -533,7 +482,7 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
     const backend::Id me = PrepareSpinPlayer(folder);
     const backend::Player before = OpenServer(folder).ReadPlayer(me);
 
-    const Json seen = LiveOnce(folder, kill, me, true);
+    const Json seen = LiveSpin(folder, kill, me, true);
     ASSERT_FALSE(seen.value("failed", true)) << seen.value("why", "the game failed before the kill");
     backend::Player charged = OpenServer(folder).ReadPlayer(me);
     if (kill.moment == Moment::ChargeLost) {
@@ -560,7 +509,7 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
         // Bob's start may send what Ann's life left unanswered, signed for her, but must leave her wheel to her.
         const backend::Id bob = PrepareSpinPlayer(folder);
         const backend::Player bobBefore = OpenServer(folder).ReadPlayer(bob);
-        const Json bobShown = LiveOnce(folder, kill, bob, false, true);
+        const Json bobShown = LiveSpin(folder, kill, bob, false, true);
         ASSERT_FALSE(bobShown.value("failed", true)) << bobShown.value("why", "Bob's start failed");
         EXPECT_EQ(bobShown.at("player"), std::to_string(bob));
         const backend::Player bobAfter = OpenServer(folder).ReadPlayer(bob);
@@ -568,7 +517,7 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
         EXPECT_EQ(bobAfter.feathers, bobBefore.feathers);
         EXPECT_THAT(bobAfter.breedLog, testing::IsEmpty());
     }
-    const Json shown = LiveOnce(folder, kill, me, false, kill.isAnotherPlayerBetween);
+    const Json shown = LiveSpin(folder, kill, me, false, kill.isAnotherPlayerBetween);
     ASSERT_FALSE(shown.value("failed", true)) << shown.value("why", "the game logged a failure");
     EXPECT_EQ(shown.at("player"), std::to_string(me));
     const backend::Player after = OpenServer(folder).ReadPlayer(me);
@@ -731,18 +680,12 @@ bool FailASync(GameDriver& game, const FailedSync& failure, int life, int channe
 }
 
 Json LiveFailedSyncLife(const std::filesystem::path& folder, backend::Id player, int life) {
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("No channel to the game");
-    ChildProcess child(
-        ends[1], {fmt::format("{}={}", SYNC_FOLDER_VARIABLE, folder.string()),
-                  fmt::format("{}={}", SYNC_LIFE_VARIABLE, life), fmt::format("{}={}", SYNC_PLAYER_VARIABLE, player)});
-    close(ends[1]);
-    std::string pending;
-    const std::optional<Json> line = Receive(ends[0], pending, Clock::now() + LONGEST_LIFE_SECONDS);
-    child.Kill();
-    close(ends[0]);
-    if (!line) throw std::runtime_error("The game said nothing");
-    return *line;
+    const std::vector<Json> lines =
+        LiveOnce({fmt::format("{}={}", SYNC_FOLDER_VARIABLE, folder.string()),
+                  fmt::format("{}={}", SYNC_LIFE_VARIABLE, life), fmt::format("{}={}", SYNC_PLAYER_VARIABLE, player)},
+                 [](const Json&) { return true; });
+    if (lines.empty()) throw std::runtime_error("The game said nothing");
+    return lines.front();
 }
 
 class FailedSyncThenNextStart : public testing::TestWithParam<FailedSync> {};

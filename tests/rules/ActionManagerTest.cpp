@@ -110,13 +110,13 @@ TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
     } cases[] = {
         {ACTION_INVALID, {}, {}, {}},
         {ACTION_BUY_BIRD, 5, {}, {}},
-        {ACTION_FEED, feeder, {-7, 0, 9}, {-7, 0, 9}, GoalData::TYPE_FEED_BIRD},
-        {ACTION_FEED, nearlyFullFeeder, {-1, 0, 0}, {-1, 0, 0}, GoalData::TYPE_COIN_SPENDER},
+        {ACTION_FEED, feeder, {-7, 0, 9}, {-7, 0, 9}, GoalData::TYPE_FEED_BIRD, SYNCS},
+        {ACTION_FEED, nearlyFullFeeder, {-1, 0, 0}, {-1, 0, 0}, GoalData::TYPE_COIN_SPENDER, SYNCS},
         {ACTION_LOVE, bird, {5, 0, 3}, {5, 0, 3}, GoalData::TYPE_LOVE_BIRD},
         {ACTION_LOVE, bird, {3, 0, 2}, {3, 0, 2}, GoalData::TYPE_LOVE_BIRD, !SYNCS, VISITING},
         {ACTION_SELL_ITEM, SellingFor<ItemData>(20, 0), {20, 0, 4}, {}},
         {ACTION_SELL_ITEM, SellingFor<ItemData>(20, 3), {0, 3, 4}, {}},
-        {ACTION_SELL_BIRD, SellingFor<BirdData>(60, 0), {60, 0, 4}, {0, 0, 4}, GoalData::TYPE_SELL_X_BIRD},
+        {ACTION_SELL_BIRD, SellingFor<BirdData>(60, 0), {60, 0, 4}, {0, 0, 4}, GoalData::TYPE_SELL_X_BIRD, SYNCS},
         {ACTION_CHEST, {}, {25, 0, 5}, {}, GoalData::TYPE_EMPTY_CHEST, !SYNCS, VISITING},
         {ACTION_CHEST, {}, {50, 1, 10}, {0, 1, 0}, GoalData::TYPE_EMPTY_CHEST},
         {ACTION_CAGE_CLEAN, {}, {30, 0, 10}, {}, GoalData::TYPE_CLEAN_CAGE},
@@ -130,7 +130,7 @@ TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
         {ACTION_GET_PURCHASED_OFFER_COIN, {}, {900, 0, 0}, {}, 0, SYNCS},
         {ACTION_GET_PURCHASED_OFFER_FEATHER, {}, {0, 6, 0}, {}, 0, SYNCS},
         {ACTION_GET_REWARDED_FEATHER, 4, {0, 4, 0}, {}, 0, SYNCS},
-        {ACTION_CREATE_CLAN, {}, {-250, 0, 0}, {-250, 0, 0}},
+        {ACTION_CREATE_CLAN, {}, {-250, 0, 0}, {-250, 0, 0}, 0, SYNCS},
         {ACTION_ADD_FEATHER, -2, {0, -2, 0}, {0, -2, 0}, 0, SYNCS},
         {ACTION_ADD_COIN, 70, {70, 0, 0}, {70, 0, 0}, 0, SYNCS},
         {ACTION_BUY_OFFER, 20, {0, -20, 0}, {0, -20, 0}, 0, SYNCS},
@@ -169,12 +169,14 @@ TEST_F(Economy, EachAmountReachesTheServerOnceWhateverTheOrderOfTheAnswers) {
     const ConfigData& config = DataManager::Config();
     const auto sold = InventoryManager::GetInstance().creaturesList.at(0);
     Wait(5);
-    for (const char* command : {"set_open_chest", "sync_cage"}) server.HoldAnswer(command);
-
+    // A tickle and a refill sync at once; held too, they would take every slot of the network.
     Bird(0)->birdData->happy = 0;
     Tap(Bird(0)->getGameObject());
     Feeder()->setFullness(0);
     Tap(Feeder());
+    server.ForgetExchanges();
+    for (const char* command : {"set_open_chest", "sync_cage"}) server.HoldAnswer(command);
+
     Tap("ItemObjectChest");
     InventoryManager::GetInstance().SellCreatureFromInventory(sold);
     WaitUntil([&] { return InventoryManager::GetInstance().creaturesList.empty(); });
@@ -231,8 +233,8 @@ TEST_F(Economy, BalancesAndCountersStopAtTheirLimits) {
 
     ASSERT_GT(DataManager::Config().happyMoney, 0);
     Actions().DoAction(ACTION_LOVE, Bird(0)->getGameObject());
-    Actions().DoAction(ACTION_SELL_BIRD, SellingFor<BirdData>(50, 0));
     Actions().DoAction(ACTION_INSTANT_GROW, 3);
+    Actions().DoAction(ACTION_SELL_BIRD, SellingFor<BirdData>(50, 0));  // last, as it sends them
     EXPECT_EQ(Balances(), (Amounts{Int::max(), Int::min(), MOST_EXPERIENCE}));
     EXPECT_EQ(Pending(), (Amounts{Int::max(), Int::min(), Int::max()}));
 }

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -126,11 +128,11 @@ TEST_F(OutboxTest, AJournaledRequestIsOnDiskBeforeItLeavesAndItsAnswerSettlesIt)
     Outbox::Get().AddPending(Client().UserId, Amounts(7, 0));
     bool wasOnDisk = false;
     server.On("t=claim_pearl", [&](const ScriptedServer::Asked&) {
-        // The sale may be journaled too by now: it is sent beside the claim.
-        const Json onDisk = OnDisk();
-        wasOnDisk = std::ranges::any_of(onDisk.at("journal"),
-                                        [](const Json& entry) { return entry.at("command") == "claim_pearl"; }) &&
-                    onDisk.at("players").contains(Client().UserId);
+        // The sale may be journaled by now too.
+        const Json journal = OnDisk().at("journal");
+        wasOnDisk =
+            std::ranges::any_of(journal, [](const Json& entry) { return entry.at("command") == "claim_pearl"; }) &&
+            OnDisk().at("players").contains(Client().UserId);
         return ScriptedServer::Reply{R"({"events":{"money":500,"feather":20,"experience":0}})"};
     });
     server.Answer("t=sell_item", {.body = R"({"error":"not_enough_coins"})", .status = 202});
@@ -147,6 +149,25 @@ TEST_F(OutboxTest, AJournaledRequestIsOnDiskBeforeItLeavesAndItsAnswerSettlesIt)
     EXPECT_EQ(outbox.Pending(Client().UserId), Amounts(7, 1));
     Outbox::Close();
     EXPECT_EQ(Reopened().Pending(Client().UserId), Amounts(7, 1));
+}
+
+TEST_F(OutboxTest, RequestsSentTogetherAreAllOnDiskBeforeTheFirstLeaves) {
+    Outbox::Open(File());
+    Client().UserId = ANN;
+    std::size_t journaledAtFirst = 0;
+    server.On("t=buy_theme", [&](const ScriptedServer::Asked&) {
+        journaledAtFirst = OnDisk().at("journal").size();
+        return ScriptedServer::Reply{R"({"events":{"money":500,"feather":20,"experience":0}})"};
+    });
+    Client().SendTogether([&] {
+        Client().BuyTheme("3", "theme", "large", true, NewRequest());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // time enough for a request that has left
+        Client().SetOfferEndDate("8", NewRequest());
+    });
+    Settle();
+
+    EXPECT_EQ(journaledAtFirst, 2u) << "the first left before the second was written";
+    EXPECT_THAT(Outbox::Get().Entries(), IsEmpty());
 }
 
 TEST_F(OutboxTest, ALostAnswerLeavesItsEntry) {

@@ -15,7 +15,7 @@ namespace {
 
 void RemovingBird(const std::string& userBirdId) {
     if (const Ref<GameObject> bird = GameScene::instance->getBirdById(userBirdId)) {
-        ActionManager::instanse->DoAction(ActionManager::ACTION_SELL_BIRD, bird, true);
+        ActionManager::instanse->ShowPendingAction(ActionManager::ACTION_SELL_BIRD, bird, true);
     }
     GameScene::instance->RemoveBirdById(userBirdId);  // also hides the loading screen
 }
@@ -43,10 +43,12 @@ void initSwitch(const std::string& userBirdId, const Action& onChosen) {
 }  // namespace
 
 void sellBird(const std::string& userBirdId) {
-    if (!GameScene::instance->getBirdById(userBirdId)) return;
+    const Ref<GameObject> bird = GameScene::instance->getBirdById(userBirdId);
+    if (!bird) return;
     DialogManager::GetInstance().ShowLoadingScreen();
-    HttpClientManager::GetInstance().SellBird(userBirdId,
-                                              NewRequest(GameScene::instance, [=] { RemovingBird(userBirdId); }));
+    const Request request = NewRequest(GameScene::instance, [=] { RemovingBird(userBirdId); });
+    request->settles = ActionManager::PendingOf(ActionManager::ACTION_SELL_BIRD, bird);  // the bird's experience
+    HttpClientManager::GetInstance().SellBird(userBirdId, request);
 }
 
 void Move(const std::string& userBirdId, Action onChosen) {

@@ -155,6 +155,8 @@ void BreedLabDialog::OnSpecialNoticeClosed() {
     user.specialBreedRemainingTime = user.configData.specialBreedDurationsDictionary.at(user.specialBreedSpecie);
     gameScene()->SetSpecialBreed();
     if (wheel) initRoulette(user.configData.specialRouletteId);
+    // Written with the request, so that no start gives the band and returns its price too.
+    UnfinishedBreeding::NoteSpecialBand();
     HttpClientManager::GetInstance().ActivateSpecialBreed(user.specialBreedSpecie);
 }
 

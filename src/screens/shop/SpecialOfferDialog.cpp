@@ -113,14 +113,21 @@ void SpecialOfferDialog::BuyOffer() {
     if (!rewardData || !SpecialOfferManager::GetInstance().OfferExists()) return;
     const int price = Util::ParseInt(rewardData->DiscountPrice);
     if (DataManager::User().feather < price) return Util::ShowToastMassage(StringsConstants::HAVE_NOT_MONEY);
-    ActionManager::instanse->DoAction(ActionManager::ACTION_BUY_OFFER, price);
-    PurchaseCompleted();
+    PurchaseCompleted(price);
 }
 
-void SpecialOfferDialog::PurchaseCompleted() {
+void SpecialOfferDialog::PurchaseCompleted(int price) {
     Hide();
-    for (const Ref<SpecialRewardIIem>& row : specialRewardIIemList) HandOut(row->rewardType);
-    HttpClientManager::GetInstance().SetOfferEndDate(offer->UserOfferId);
+    // The bundle's goods and the offer's end are on disk together before any leaves. The end's success makes the
+    // price the player's to report, in the step that reads its answer, at a next start too.
+    HttpClientManager& client = HttpClientManager::GetInstance();
+    client.SendTogether([&] {
+        for (const Ref<SpecialRewardIIem>& row : specialRewardIIemList) HandOut(row->rewardType);
+        const Request request = NewRequest(
+            this, [price] { ActionManager::instanse->ShowPendingAction(ActionManager::ACTION_BUY_OFFER, price); });
+        request->settles = ActionManager::PendingOf(ActionManager::ACTION_BUY_OFFER, price);
+        client.SetOfferEndDate(offer->UserOfferId, request);
+    });
     gameScene()->offerBuyComplete();
     if (rewardData->Feature.empty()) return;
     DialogManager::GetInstance().ShowOkDialog(StringsConstants::OFFER_ACTIVATING, StringsConstants::OFFER_RESTART,

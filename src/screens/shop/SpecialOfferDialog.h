@@ -27,7 +27,7 @@ private:
     void ShowFeature();
 
     void BuyOffer();
-    void PurchaseCompleted();
+    void PurchaseCompleted(int price);
     void HandOut(RewardData::RewardType type);
     void AddTheme(const std::string& themeId);
     void AddCreature(const std::string& birdId);

@@ -118,14 +118,15 @@ void GiftItem::OfferSale(const OptimalData& bird) {
 
 void GiftItem::SellGift(int price) {
     DialogManager::GetInstance().ShowLoadingScreen();
-    HttpClientManager::GetInstance().SellGift(std::to_string(curGiftData->Id), claimEarly,
-                                              NewRequest(this, [this, price] { OnSold(price); }));
+    const Request request = NewRequest(this, [this, price] { OnSold(price); });
+    request->settles = ActionManager::PendingOf(ActionManager::ACTION_ADD_COIN, price);  // the coins are ours to report
+    HttpClientManager::GetInstance().SellGift(std::to_string(curGiftData->Id), claimEarly, request);
 }
 
 void GiftItem::OnSold(int price) {
     DialogManager::GetInstance().HideGiftClaimDialog();
     DialogManager::GetInstance().HideLoadingScreen();
-    ActionManager::instanse->DoAction(ActionManager::ACTION_ADD_COIN, price);
+    ActionManager::instanse->ShowPendingAction(ActionManager::ACTION_ADD_COIN, price);
     GameScene::instance->giftDialogScript->RemoveGift(*curGiftData);
 }
 

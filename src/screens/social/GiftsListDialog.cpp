@@ -32,17 +32,21 @@ void GiftsListDialog::PutGift() {
     if (!gift) return;
 
     const std::string receiverId = DataManager::User().currentFriend->Id;
+    // Kept before the request is, which a next start sends again if its answer is lost: the wait between two gifts for
+    // one friend must hold however the game ends.
+    PreferenceManager& preferences = PreferenceManager::getInstance();
+    preferences.SetSentGifByReceiver(receiverId, Clock::Current()->UtcSeconds());
+    preferences.SavePreferenceData();
     DialogManager::GetInstance().ShowLoadingScreen();
     HttpClientManager::GetInstance().AddGiftForFriend(gift->good, gift->type, receiverId,
                                                       userBasket->itemData->userItemId, input->GetText(),
-                                                      NewRequest(this, [this, receiverId] { OnGiftPut(receiverId); }));
+                                                      NewRequest(this, [this] { OnGiftPut(); }));
 }
 
-void GiftsListDialog::OnGiftPut(const std::string& receiverId) {
+void GiftsListDialog::OnGiftPut() {
     GoalManager::getInstance().HandleGoal(GoalData::TYPE_PUT_GIFT);
     DialogManager::GetInstance().HideLoadingScreen();
     if (userBasket && userBasket->curFrameIndex < std::ssize(userBasket->spriteRegions) - 1) userBasket->nextFrame();
-    PreferenceManager::getInstance().SetSentGifByReceiver(receiverId, Clock::Current()->UtcSeconds());
 }
 
 }  // namespace nestvale

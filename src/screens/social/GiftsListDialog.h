@@ -17,7 +17,7 @@ public:
 private:
     void OnAdded() override;
     void PutGift();
-    void OnGiftPut(const std::string& receiverId);
+    void OnGiftPut();
 
     Ref<ui::TextInput> input;
     /// The frame of its animation shows how full it is.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/LocalServer.h"
+#include "util/Json.h"
+
+namespace nestvale::test {
+
+class GameDriver;
+
+// What the tests share that kill a whole game with SIGKILL and start it again on the same data folder: the parent
+// starts this program again as a child for each life, and reads what the child reports over a channel.
+
+using KillClock = std::chrono::steady_clock;
+
+/// In real time, for a life to end or a start to reach the aviary.
+inline constexpr std::chrono::seconds LONGEST_LIFE_SECONDS{120};
+
+/// The next line from the child, if one comes before `until`.
+std::optional<Json> ReceiveLine(int channel, std::string& pending, KillClock::time_point until);
+
+/// Answers what a start asks, as a returning player would, until the aviary is on screen.
+void AnswerTheStart(GameDriver& game);
+
+/// The server's files in the data folder of a killed game, to read or arrange them between two lives.
+backend::LocalServer OpenServer(const std::filesystem::path& folder);
+
+/// Starts this test again with `variables` added to the environment, and gives the lines that it sends until one of
+/// them is the last, the child has gone or the time is up. The child is then ended.
+std::vector<Json> LiveOnce(const std::vector<std::string>& variables, const std::function<bool(const Json&)>& isLast);
+
+/// A new, empty folder for a killed game, removed with all that its lives left in it.
+class KilledGameFolder {
+public:
+    explicit KilledGameFolder(const std::string& prefix);
+    ~KilledGameFolder();
+    KilledGameFolder(const KilledGameFolder&) = delete;
+    KilledGameFolder& operator=(const KilledGameFolder&) = delete;
+
+    const std::filesystem::path& GetPath() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+}  // namespace nestvale::test
