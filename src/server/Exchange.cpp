@@ -7,6 +7,7 @@
 #include "server/AnswerHandler.h"
 #include "server/Connectivity.h"
 #include "server/MaskSecrets.h"
+#include "server/Outbox.h"
 #include "server/RequestRunnable.h"
 #include "util/Constants.h"
 #include "util/services/Services.h"
@@ -15,6 +16,7 @@ namespace nestvale {
 namespace {
 
 constexpr int NO_CONTENT = 204;
+constexpr int FORBIDDEN = 403;
 
 void ShowNoInternetDialog() {
     Services::GetFailures()->ShowFailureDialog({});
@@ -35,6 +37,9 @@ void Exchange::Run(std::function<void()> onSent) {
         if (response) {
             answered = AnswerHandler(request, worker.client, stop).GetResponseCallback(*response);
         } else {
+            // A wrong signature is refused before anything is applied, and this server will never take these bytes:
+            // kept in the outbox, they would stop every next start.
+            if (lastErrorStatus == FORBIDDEN && request->journalId != 0) Outbox::PostSettle(request->journalId, false);
             ReportFailure();
         }
     } catch (const std::exception& errorHandlerFailure) {
@@ -57,6 +62,7 @@ std::optional<HttpResponse> Exchange::Send(std::function<void()> onSent) {
                                          .onSent = std::exchange(onSent, nullptr)},
                                         stop);
         } catch (const WebFailure& failure) {
+            lastErrorStatus = failure.httpStatus;
             if (stop.stop_requested()) break;
             Log::Warning(
                 "Exception received during web request \nrequestString : {0};\nResponse : {1};\nStatus : {2};/nMessage "

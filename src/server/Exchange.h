@@ -37,6 +37,8 @@ private:
     const Request request;
     const std::stop_token stop;
     int connectionRetriesLeft = DEFAULT_CONNECTION_RETRY_COUNT;
+    /// Of the last attempt's answer with an error status; 0 without one.
+    int lastErrorStatus = 0;
 };
 
 }  // namespace nestvale

@@ -138,7 +138,7 @@ private:
         if (response.status >= FIRST_ERROR_STATUS) {
             throw WebFailure("ProtocolError",
                              fmt::format("The server answered {} {}", response.status, response.statusDescription),
-                             std::move(response.body));
+                             std::move(response.body), response.status);
         }
         curl_header* encoding = nullptr;
         if (curl_easy_header(easy.get(), "Content-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK) {

@@ -33,11 +33,15 @@ struct HttpResponse {
 /// A failure that another attempt may not meet: no connection, a time-out, a status of 400 or above.
 class WebFailure : public std::runtime_error {
 public:
-    WebFailure(std::string status, const std::string& message, std::string response = {})
-        : std::runtime_error(message), status(std::move(status)), response(std::move(response)) {}
+    WebFailure(std::string status, const std::string& message, std::string response = {}, int httpStatus = 0)
+        : std::runtime_error(message),
+          status(std::move(status)),
+          response(std::move(response)),
+          httpStatus(httpStatus) {}
 
     std::string status;    ///< the kind of failure, in a word
     std::string response;  ///< the body of an answer with an error status
+    int httpStatus = 0;    ///< that answer's status; 0 without one
 };
 
 /// Blocking HTTP exchanges, for any thread. Certificates are always checked, and plain HTTP goes to loopback only.

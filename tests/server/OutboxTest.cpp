@@ -192,6 +192,22 @@ TEST_F(OutboxTest, ALostAnswerLeavesItsEntry) {
     EXPECT_EQ(Reopened().Entries().size(), 2u);
 }
 
+// A wrong signature is checked before anything is applied, and this server will never take the request.
+TEST_F(OutboxTest, ARequestThatTheServerWillNotSignOffSettlesAsRefused) {
+    const ExpectedErrors failures("Request failed");
+    Outbox::Open(File());
+    Client().UserId = ANN;
+    server.Answer("t=claim_pearl", {.body = R"({"error":"bad_signature"})", .status = 403});
+    const Request pearl = NewRequest();
+    pearl->settles = Amounts(0, 1);
+    pearl->onError += Unowned([](const std::string&) {});
+    Client().ClaimPearl("5", pearl);
+    Settle();
+
+    EXPECT_THAT(Outbox::Get().Entries(), IsEmpty()) << "it would stop every start until it is too old";
+    EXPECT_EQ(Outbox::Get().Pending(Client().UserId), OutboxAmounts{});
+}
+
 TEST_F(OutboxTest, ADamagedOrHostileFileIsDroppedWithAWarning) {
     const Json sound = [&] {
         Outbox outbox(File());
