@@ -119,12 +119,15 @@ void GoalManager::SkipGoal(std::shared_ptr<GoalData> goal, int price) {
 }
 
 void GoalManager::SettleClaim(const std::shared_ptr<GoalData>& goal, const std::function<void()>& pay) {
-    // On disk before the payment leaves, so that no later start offers the goal again; and told to the server with it,
-    // not at the next start.
+    // The claim and what it pays reach the outbox in one write, before either leaves; only then the goal file, so that
+    // it never says claimed while the claim or its payment could still be lost. A start after that write learns of
+    // the claim from the server's profile.
     MarkClaimed(goal);
+    HttpClientManager::GetInstance().SendTogether([&] {
+        pay();
+        DataManager::GetInstanse().SendSyncRequest();
+    });
     DbAdapter::SaveNow();
-    pay();
-    DataManager::GetInstanse().SendSyncRequest();
     RefreshGoalsDialog();
 }
 

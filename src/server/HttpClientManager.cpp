@@ -60,6 +60,8 @@ void HttpClientManager::SendTogether(const std::function<void()>& compose) {
         HttpClientManager& client;
         ~Release() {
             if (--client.togetherDepth > 0) return;
+            // One write for the whole deal, so that a kill finds all of it on disk or none.
+            Outbox::Get().Commit();
             for (Request& held : std::exchange(client.heldRequests, {})) client.requestRunnable->AddRequest(held);
         }
     };
@@ -71,14 +73,17 @@ void HttpClientManager::SendTogether(const std::function<void()>& compose) {
 void HttpClientManager::JournalRequest(RequestObject& request, const std::string& player) {
     const std::string base = Constants::SERVER_URL();
     if (!request.requestString.starts_with(base)) throw std::logic_error("A journaled request is not on the server");
-    // Written before the request leaves, together with all that the frame has changed so far.
+    // Written before the request leaves, together with all that the frame has changed so far; within SendTogether
+    // once the whole deal is journaled.
+    const bool isWrittenAtOnce = togetherDepth == 0;
     request.journalId = Outbox::Get().Journal({.player = player,
                                                .command = request.command,
                                                .method = request.requestMethod,
                                                .address = request.requestString.substr(base.size()),
                                                .body = request.requestParams,
                                                .carries = request.carries,
-                                               .settles = request.settles});
+                                               .settles = request.settles},
+                                              isWrittenAtOnce);
 }
 
 void HttpClientManager::SendJournaled(const Outbox::Entry& entry, const Request& request) {

@@ -74,9 +74,9 @@ public:
     void SendRequestAsync(const Request& request, const std::string& requestParams);
     /// Queues an entry of the journal again, as it was composed, on the current server; its answer settles it.
     void SendJournaled(const Outbox::Entry& entry, const Request& request);
-    /// Runs `compose`, whose requests are journaled as usual but queued only once it returns: the requests of one deal
-    /// are then all on disk before any of them leaves, so that a game that ends meanwhile sends all of them again at
-    /// its next start, or none.
+    /// Runs `compose`, whose requests are journaled as usual but written and queued only once it returns, together with
+    /// the pending amounts: the requests of one deal are then all on disk before any of them leaves, or none is, so
+    /// that a game that ends meanwhile sends all of them again at its next start, or none.
     void SendTogether(const std::function<void()>& compose);
     RequestRunnable& GetRequestRunnable() { return *requestRunnable; }
 
@@ -235,7 +235,7 @@ private:
     void Get(const char* command, const Request& request, const Parameters& parameters);
     void Post(const char* command, const Request& request, const Parameters& parameters);
     void GetAsUnknownPlayer(const char* command, const Request& request, Parameters parameters);
-    static void JournalRequest(RequestObject& request, const std::string& player);
+    void JournalRequest(RequestObject& request, const std::string& player);
 
     std::shared_ptr<RequestRunnable> requestRunnable;
     /// Composed within SendTogether, and not queued yet.

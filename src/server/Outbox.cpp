@@ -193,12 +193,12 @@ void Outbox::EraseNote(const std::string& player, const std::string& key) {
     isDirty = true;
 }
 
-std::int64_t Outbox::Journal(Entry entry) {
+std::int64_t Outbox::Journal(Entry entry, bool isWrittenAtOnce) {
     entry.id = nextId++;
     entry.sentAt = Clock::Current()->UtcSeconds();
     journal.push_back(std::move(entry));
     isDirty = true;
-    Commit();
+    if (isWrittenAtOnce) Commit();
     return journal.back().id;
 }
 

@@ -79,8 +79,9 @@ public:
     void SetNote(const std::string& player, const std::string& key, Json note);
     void EraseNote(const std::string& player, const std::string& key);
 
-    /// Adds an entry, whose id and time are set here, and writes the outbox at once. Returns the id.
-    std::int64_t Journal(Entry entry);
+    /// Adds an entry, whose id and time are set here, and writes the outbox at once unless the caller writes it later,
+    /// before the entry leaves. Returns the id.
+    std::int64_t Journal(Entry entry, bool isWrittenAtOnce = true);
     /// Removes the entry of a readable answer; on a success, its settle amounts become pending in the same step. An id
     /// that is no longer journaled is ignored.
     void Settle(std::int64_t id, bool isSuccess);

@@ -159,13 +159,17 @@ TEST_F(OutboxTest, RequestsSentTogetherAreAllOnDiskBeforeTheFirstLeaves) {
         journaledAtFirst = OnDisk().at("journal").size();
         return ScriptedServer::Reply{R"({"events":{"money":500,"feather":20,"experience":0}})"};
     });
+    bool isWrittenInPart = false;
     Client().SendTogether([&] {
         Client().BuyTheme("3", "theme", "large", true, NewRequest());
         std::this_thread::sleep_for(std::chrono::milliseconds(50));  // time enough for a request that has left
+        // A kill now must find none of the deal on disk: its price comes with the last.
+        isWrittenInPart = std::filesystem::exists(File()) && !OnDisk().at("journal").empty();
         Client().SetOfferEndDate("8", NewRequest());
     });
     Settle();
 
+    EXPECT_FALSE(isWrittenInPart) << "a part of the deal was on disk without the rest";
     EXPECT_EQ(journaledAtFirst, 2u) << "the first left before the second was written";
     EXPECT_THAT(Outbox::Get().Entries(), IsEmpty());
 }
