@@ -458,13 +458,11 @@ backend::Id PrepareSpinPlayer(const std::filesystem::path& folder) {
 /// `isSwitchedTo`: the device stores that player first.
 Json LiveSpin(const std::filesystem::path& folder, const SpinKill& kill, backend::Id player, bool isFirst,
               bool isSwitchedTo = false) {
-    const std::vector<Json> lines = LiveOnce(
+    return LiveToFirstLine(
         {fmt::format("{}={}", SPIN_FOLDER_VARIABLE, folder.string()),
          fmt::format("{}={}", SPIN_LIFE_VARIABLE, isFirst ? 1 : 2), fmt::format("{}={}", SPIN_PLAYER_VARIABLE, player),
          fmt::format("{}={}", SPIN_SWITCH_VARIABLE, isSwitchedTo ? 1 : 0)},
-        [](const Json&) { return true; });
-    if (lines.empty()) throw std::runtime_error(fmt::format("The game said nothing in {}", kill.name));
-    return lines.front();
+        kill.name);
 }
 
 class KilledSpin : public testing::TestWithParam<SpinKill> {};
@@ -680,12 +678,10 @@ bool FailASync(GameDriver& game, const FailedSync& failure, int life, int channe
 }
 
 Json LiveFailedSyncLife(const std::filesystem::path& folder, backend::Id player, int life) {
-    const std::vector<Json> lines =
-        LiveOnce({fmt::format("{}={}", SYNC_FOLDER_VARIABLE, folder.string()),
-                  fmt::format("{}={}", SYNC_LIFE_VARIABLE, life), fmt::format("{}={}", SYNC_PLAYER_VARIABLE, player)},
-                 [](const Json&) { return true; });
-    if (lines.empty()) throw std::runtime_error("The game said nothing");
-    return lines.front();
+    return LiveToFirstLine(
+        {fmt::format("{}={}", SYNC_FOLDER_VARIABLE, folder.string()), fmt::format("{}={}", SYNC_LIFE_VARIABLE, life),
+         fmt::format("{}={}", SYNC_PLAYER_VARIABLE, player)},
+        fmt::format("life {} of a failed sync", life));
 }
 
 class FailedSyncThenNextStart : public testing::TestWithParam<FailedSync> {};

@@ -73,6 +73,12 @@ std::vector<Json> LiveOnce(const std::vector<std::string>& variables, const std:
     return lines;
 }
 
+Json LiveToFirstLine(const std::vector<std::string>& variables, const std::string& life) {
+    const std::vector<Json> lines = LiveOnce(variables, [](const Json&) { return true; });
+    if (lines.empty()) throw std::runtime_error("The game said nothing in " + life);
+    return lines.front();
+}
+
 KilledGameFolder::KilledGameFolder(const std::string& prefix) {
     std::string pattern = std::filesystem::temp_directory_path() / (prefix + "-XXXXXX");
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a folder for the game");

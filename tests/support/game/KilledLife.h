@@ -34,6 +34,8 @@ backend::LocalServer OpenServer(const std::filesystem::path& folder);
 /// Starts this test again with `variables` added to the environment, and gives the lines that it sends until one of
 /// them is the last, the child has gone or the time is up. The child is then ended.
 std::vector<Json> LiveOnce(const std::vector<std::string>& variables, const std::function<bool(const Json&)>& isLast);
+/// The first line of such a life, which ends it; throws, naming `life`, when the child says nothing.
+Json LiveToFirstLine(const std::vector<std::string>& variables, const std::string& life);
 
 /// A new, empty folder for a killed game, removed with all that its lives left in it.
 class KilledGameFolder {
