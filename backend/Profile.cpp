@@ -50,7 +50,8 @@ Json GiftsByBox(World& world, Player& player) {
 
 Json UserInfo(World& world, Player& player) {
     Json info = BalancesView(player);
-    info.update({{"uid", player.id},
+    info.update({{"change", world.store.RecentChanges(player.id, 0).newest},
+                 {"uid", player.id},
                  {"first_name", player.name},
                  {"last_name", ""},
                  {"pic_square", ""},

@@ -1,5 +1,6 @@
 #include "backend/Router.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -31,6 +32,11 @@ enum Status {
 /// next start what was left unanswered, each player's newest 200 for up to 30 days.
 constexpr Store::ReceiptsKept RECEIPTS_KEPT{.all = 30 * 60, .newest = 200, .longest = 30 * 24 * 3600};
 
+/// How many of a player's newest changes an answer names: more than a game has on its way at once.
+constexpr int CHANGES_LISTED = 32;
+/// The longest `r` that is listed as a number; a client draws far shorter ones.
+constexpr std::size_t LONGEST_REQUEST_NUMBER = 15;
+
 void Reply(Exchange& exchange, Status status, const Json& answer) {
     exchange.status = status;
     exchange.answer = answer.dump();
@@ -54,6 +60,23 @@ Json Apply(const Command& command, const Call& call) {
     return answer;
 }
 
+/// The `r` of the address, which the client draws for each request, or 0 for any text but a short whole number.
+std::int64_t RequestNumber(const Exchange& exchange) {
+    const std::string number = ValueOf(exchange, "r");
+    const bool isNumber = !number.empty() && number.size() <= LONGEST_REQUEST_NUMBER &&
+                          std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
+    return isNumber ? std::stoll(number) : 0;
+}
+
+/// The caller's balances, and where they stand in the order of the caller's changes.
+Json Events(World& world, const Player& caller) {
+    Store::Changes changes = world.store.RecentChanges(caller.id, CHANGES_LISTED);
+    Json events = BalancesView(caller);
+    events["change"] = changes.newest;
+    events["applied"] = std::move(changes.requests);
+    return events;
+}
+
 /// A retry is the same bytes again, and the random number in every address keeps two actions from looking alike.
 Json ApplyOnce(const Command& command, const Call& call, const Exchange& exchange) {
     World& world = call.world;
@@ -63,6 +86,7 @@ Json ApplyOnce(const Command& command, const Call& call, const Exchange& exchang
     Player& caller = call.Caller();
     caller.lastOnline = world.now;
     Json answer = Apply(command, call);
+    world.store.AddChange(caller.id, RequestNumber(exchange), CHANGES_LISTED);
     world.store.AddReceipt(request, caller.id, answer.dump(), world.now, RECEIPTS_KEPT);
     return answer;
 }
@@ -115,7 +139,7 @@ void Router::AnswerCommand(Exchange& exchange) {
         game.Transact([&](World& world) {
             const Call call{world, Params(exchange.params)};
             answer = command->Has(ONCE) ? ApplyOnce(*command, call, exchange) : Apply(*command, call);
-            if (command->Has(EVENTS)) answer["events"] = BalancesView(call.Caller());
+            if (command->Has(EVENTS)) answer["events"] = Events(world, call.Caller());
         });
         Reply(exchange, OK, answer);
     } catch (const OutOfRange& refusal) {

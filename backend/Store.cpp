@@ -26,6 +26,13 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS mail (player INTEGER NOT NULL, time INTEGER NOT NULL, mail TEXT NOT NULL);
 )";
 
+/// A player's changes, which are numbered from 1, each with the number of the request that made it. The newest number
+/// is kept when older rows go.
+constexpr const char* CHANGES_SCHEMA = R"(
+    CREATE TABLE IF NOT EXISTS changes (
+        player INTEGER NOT NULL, change INTEGER NOT NULL, request INTEGER NOT NULL, PRIMARY KEY (player, change));
+)";
+
 /// The first column of every row.
 template <typename Value, typename... Arguments>
 std::vector<Value> All(SQLite::Database& database, const char* sql, const Arguments&... arguments) {
@@ -63,7 +70,10 @@ Store::Store(const std::filesystem::path& file) {
     database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                   BUSY_TIMEOUT_MS);
     database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
-    Transact([this] { database->exec(SCHEMA); });
+    Transact([this] {
+        database->exec(SCHEMA);
+        database->exec(CHANGES_SCHEMA);
+    });
 }
 
 Store::~Store() = default;
@@ -172,6 +182,23 @@ void Store::AddReceipt(const std::string& request, Id player, const std::string&
 
 void Store::AddMail(Id player, Moment time, const std::string& mail) {
     Run(*database, "INSERT INTO mail VALUES (?, ?, ?)", player, time, mail);
+}
+
+void Store::AddChange(Id player, std::int64_t request, int kept) {
+    Run(*database, "INSERT INTO changes SELECT ?1, ifnull(max(change), 0) + 1, ?2 FROM changes WHERE player = ?1",
+        player, request);
+    Run(*database,
+        "DELETE FROM changes WHERE player = ?1 AND change <= (SELECT max(change) FROM changes WHERE player = ?1) - ?2",
+        player, kept);
+}
+
+Store::Changes Store::RecentChanges(Id player, int listed) {
+    const auto newest =
+        First<std::int64_t>(*database, "SELECT ifnull(max(change), 0) FROM changes WHERE player = ?", player);
+    return {
+        .newest = newest.value(),
+        .requests = All<std::int64_t>(
+            *database, "SELECT request FROM changes WHERE player = ? ORDER BY change DESC LIMIT ?", player, listed)};
 }
 
 }  // namespace backend

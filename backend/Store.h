@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -69,6 +70,18 @@ public:
                     const ReceiptsKept& kept);
 
     void AddMail(Id player, Moment time, const std::string& mail);
+
+    /// A player's changing commands in the order in which they were applied, for a client to order the answers that it
+    /// gets. `requests` are the numbers of the newest of them, newest first: the first is that of change `newest`.
+    struct Changes {
+        std::int64_t newest = 0;
+        std::vector<std::int64_t> requests;
+    };
+
+    /// Numbers the next change of the player, made by the request of that number, and keeps the newest `kept`.
+    void AddChange(Id player, std::int64_t request, int kept);
+    /// The newest change and the requests of the `listed` newest.
+    Changes RecentChanges(Id player, int listed);
 
 private:
     std::unique_ptr<SQLite::Database> database;

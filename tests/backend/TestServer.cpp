@@ -97,7 +97,12 @@ ServerTest::~ServerTest() {
 Json ServerTest::Snapshot(const Client& client) {
     Json snapshot = Json::array();
     for (const char* word : {"get_user_info", "get_inventory_items", "get_user_wishlist", "get_messages_log"}) {
-        snapshot.push_back(client.Send(word));
+        Json answer = client.Send(word);
+        // Where the answer stands in the order of the player's requests, which any applied one moves on.
+        for (const char* part : {"user_info", "events"}) {
+            if (answer.contains(part)) answer[part].erase("change"), answer[part].erase("applied");
+        }
+        snapshot.push_back(std::move(answer));
     }
     return snapshot;
 }

@@ -67,7 +67,7 @@ protected:
     ServerTest();
     ~ServerTest() override;
 
-    /// Everything that the player can learn about their own state.
+    /// Everything that the player can learn about their own state, but where the answers stand in the order of changes.
     Json Snapshot(const Client& client);
     int Setting(const char* key) const { return config.at(key); }
     /// A catalogue entry.

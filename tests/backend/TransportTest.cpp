@@ -87,6 +87,42 @@ TEST_F(TransportTest, ARepeatIsAnsweredOnceForAPlayersNewest200ChangesFor30Days)
     EXPECT_EQ(coins(), start + 212) << "a repeat after 30 days is not one";
 }
 
+// A client keeps the newest balances of those that come out of order, and leaves out what a listed request carries.
+TEST_F(TransportTest, EachAnswerNumbersThePlayersChangesAndNamesTheRequestsOfTheNewest) {
+    const auto numberOf = [](const Request& request) {
+        const std::size_t start = request.address.find("&r=") + 3;
+        return std::stoll(request.address.substr(start, request.address.find('&', start) - start));
+    };
+    const auto order = [](const Json& answer) {
+        const Json& events = answer.at("events");
+        return std::pair(events.at("change").get<std::int64_t>(),
+                         events.at("applied").get<std::vector<std::int64_t>>());
+    };
+    const auto [first, none] = order(ann.Send("get_cage_info"));
+    EXPECT_EQ(ann.UserInfo().at("change"), first);
+
+    std::vector<std::int64_t> numbers;
+    for (int i = 0; i < 40; ++i) {
+        const Request sync = ann.Compose("sync_cage", {{"sending_money", 1}});
+        numbers.insert(numbers.begin(), numberOf(sync));
+        const Json answer = Post(ann.port, sync).Parsed();
+        EXPECT_EQ(order(answer).first, first + i + 1);
+        EXPECT_EQ(order(Post(ann.port, sync).Parsed()), order(answer)) << "a repeat is no change";
+    }
+    bob.Send("sync_cage", {{"sending_money", 1}});
+    EXPECT_EQ(ann.Try("add_cage", {{"cage_index", 99}}).status, REFUSED);
+    EXPECT_EQ(ann.Status("leave_clan", {{"clan_id", 1}}), "not_a_member");
+    numbers.resize(32);
+    EXPECT_EQ(order(ann.Send("get_cage_info")), std::pair(first + 40, numbers));
+
+    server.reset();
+    server = std::make_unique<LocalServer>(ServerOptions{
+        .dataFolder = dataFolder, .contentFolder = ProgramFolder() / "../share/nestvale/content", .salt = SALT});
+    ann.port = server->Port();
+    EXPECT_EQ(order(ann.Send("get_cage_info")), std::pair(first + 40, numbers)) << "the numbers are stored";
+    EXPECT_EQ(ann.UserInfo().at("change"), first + 40);
+}
+
 TEST_F(TransportTest, ARepeatedFirstStartMakesOnePlayer) {
     const Request start = Client{ann.port}.Compose("get_user_info", {{"ormsted", "cc03"}, {"update_user_id", 1}});
     EXPECT_EQ(Post(ann.port, start).Parsed().at("user_info").at("uid"),
