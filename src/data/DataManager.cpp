@@ -6,7 +6,10 @@
 
 #include "data/DbAdapter.h"
 #include "data/PreferenceManager.h"
+#include "engine/Log.h"
+#include "server/ChangeOrder.h"
 #include "server/HttpClientManager.h"
+#include "server/Outbox.h"
 #include "util/SceneLoop.h"
 #include "util/Util.h"
 #include "util/services/Services.h"
@@ -49,11 +52,20 @@ void DataManager::HandleEvents(const Json& events) {
     }));
 }
 
+std::int64_t DataManager::NewestChangeOf(const std::string& player) {
+    const DataManager* data = FindInstance();
+    if (!data || !data->userData || data->userData->id != player) return 0;
+    return data->userData->newestChange.value_or(0);
+}
+
 void DataManager::MergeEvents(const Json& events) {
     if (!userData || !HasKey(events, "money") || !HasKey(events, "feather") || !HasKey(events, "experience")) return;
+    const std::optional<ChangeOrder> order = ReadChangeOrder(events);
+    if (order && !IsNewest(*order)) return;
     const std::shared_ptr<Aviary> aviary = Services::GetAviary();
     const std::optional<PendingAmounts> pending = aviary->GetPendingAmounts();
     if (!pending) return;
+    if (order) userData->newestChange = order->change;
 
     userData->coin = AddClamped(GetClampedInt(events, "money"), pending->money);
     userData->feather = AddClamped(GetClampedInt(events, "feather"), pending->feather);
@@ -68,6 +80,15 @@ void DataManager::MergeEvents(const Json& events) {
         aviary->ShowBalances();
     }
     PreferenceManager::getInstance().saveUserData(false, true, true);
+}
+
+bool DataManager::IsNewest(const ChangeOrder& order) const {
+    // An older answer's request is settled all the same; only its balances are out of date.
+    if (order.change < userData->newestChange.value_or(0)) return false;
+    if (MarkApplied(Outbox::Get(), userData->id, order)) return true;
+    Log::Info("Balances of change {} are not shown: they may hold a request on its way, but list too few changes",
+              order.change);
+    return false;
 }
 
 void DataManager::SendSyncRequest() {

@@ -13,6 +13,7 @@
 namespace nestvale {
 
 class BirdController;
+struct ChangeOrder;
 class GameObject;
 class ItemsData;
 
@@ -37,6 +38,9 @@ public:
 
     /// Posts the merge of an answer's "events", the server's balances, into the profile. Safe on any thread.
     static void HandleEvents(const Json& events);
+    /// The number of the newest change of the player's that the balances shown hold; 0 when none is known, as for a
+    /// player whose profile is not loaded.
+    static std::int64_t NewestChangeOf(const std::string& player);
     /// Reports the claimed goals that the server has not acknowledged yet.
     void SendSyncRequest();
     /// Forgets the stored goals and balances, before another account is restored.
@@ -69,6 +73,8 @@ public:
 
 private:
     void MergeEvents(const Json& events);
+    /// Whether balances in that order follow those shown, and it can be told which unanswered requests they hold.
+    bool IsNewest(const ChangeOrder& order) const;
 };
 
 }  // namespace nestvale

@@ -12,6 +12,7 @@
 #include "data/PreferenceManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "server/ChangeOrder.h"
 #include "util/SceneLoop.h"
 #include "util/Timer.h"
 #include "util/Util.h"
@@ -68,6 +69,7 @@ void UserData::ReadPlayer(const Json& info) {
     experience = GetClampedLong(info, "experience");
     coin = coinSynced = GetClampedInt(info, "money");
     feather = GetClampedInt(info, "feather");
+    newestChange = ReadProfileChange(info);
     isFirstTime = GetInt(info, "first_time") != 0;
     isChestEmpty = GetInt(info, "open_chest") == 0;
     hasEasterBasket = GetInt(info, "has_easter_basket") != 0;

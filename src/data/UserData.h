@@ -79,6 +79,9 @@ public:
     /// The coins that the profile came with.
     int coinSynced = 0;
     int feather = 0;
+    /// The number of the newest of the player's changes that the balances shown hold, which orders the answers; none
+    /// from a server that does not number them.
+    std::optional<std::int64_t> newestChange;
 
     bool isFirstTime = false;
     bool hasGiftBox = false;

@@ -82,7 +82,8 @@ void HttpClientManager::JournalRequest(RequestObject& request, const std::string
                                                .address = request.requestString.substr(base.size()),
                                                .body = request.requestParams,
                                                .carries = request.carries,
-                                               .settles = request.settles},
+                                               .settles = request.settles,
+                                               .knownChange = DataManager::NewestChangeOf(player)},
                                               isWrittenAtOnce);
 }
 

@@ -214,10 +214,15 @@ void Outbox::Drop(std::int64_t id) {
     if (std::erase_if(journal, [id](const Entry& entry) { return entry.id == id; }) > 0) isDirty = true;
 }
 
+void Outbox::MarkApplied(std::int64_t id) {
+    const auto found = std::ranges::find(journal, id, &Entry::id);
+    if (found != journal.end()) found->isApplied = true;
+}
+
 OutboxAmounts Outbox::Unanswered(const std::string& player) const {
     OutboxAmounts carried{};
     for (const Entry& entry : journal) {
-        if (entry.player != player) continue;
+        if (entry.player != player || entry.isApplied) continue;
         for (std::size_t i = 0; i < PENDING_COUNTERS; ++i) carried[i] = Add(carried[i], entry.carries[i]);
     }
     return carried;

@@ -42,6 +42,13 @@ public:
         OutboxAmounts settles{};
         /// In seconds since the epoch.
         std::int64_t sentAt = 0;
+
+        // Kept in memory only, since the next start sends every entry again before the player's balances are shown.
+        /// The newest of the player's changes that the game knew of when it composed the request; the server applies
+        /// the request after it. 0 when none was known.
+        std::int64_t knownChange = 0;
+        /// Whether an answer's balances are known to hold what it carries, so that they no longer count as unanswered.
+        bool isApplied = false;
     };
 
     /// An outbox that lives only in memory, for one that was never opened.
@@ -88,8 +95,10 @@ public:
     /// Removes an entry without settling it, as for one too old to be sent again.
     void Drop(std::int64_t id);
     const std::vector<Entry>& Entries() const { return journal; }
-    /// What the player's unanswered entries carry.
+    /// What the player's unanswered entries carry, but those that are known to be applied.
     OutboxAmounts Unanswered(const std::string& player) const;
+    /// Notes that the newest balances hold what the entry carries; an id that is no longer journaled is ignored.
+    void MarkApplied(std::int64_t id);
 
     /// Writes the file if anything changed since it was last written. A failure to write is logged, and tried again
     /// at the next commit.

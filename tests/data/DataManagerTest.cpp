@@ -5,6 +5,8 @@
 
 #include "data/DbAdapter.h"
 #include "data/PreferenceManager.h"
+#include "server/Command.h"
+#include "server/Outbox.h"
 #include "support/ExpectedErrors.h"
 #include "support/core/ClientFixture.h"
 #include "support/core/DataFixture.h"
@@ -63,6 +65,33 @@ TEST_F(EventMergeTest, NeedsAllThreeKeysAProfileAndTheEconomy) {
     Merge(EVENTS);
     EXPECT_EQ(Balances(), std::tuple(600, 20, 700));
     EXPECT_THAT(game->Calls(), ElementsAre());
+}
+
+TEST_F(EventMergeTest, TakesOnlyBalancesAsNewAsThoseShownAndThatTellWhatOnItsWayTheyHold) {
+    SignIn(R"({"user_info": {"change": 8}})");
+    const std::string& me = DataManager::User().id;
+    EXPECT_EQ(DataManager::NewestChangeOf(me), 8);
+    EXPECT_EQ(DataManager::NewestChangeOf("2"), 0) << "another player's";
+    Merge(R"({"money": 1, "feather": 2, "experience": 3, "change": 7, "applied": []})");
+    EXPECT_EQ(Balances(), std::tuple(500, 25, 700)) << "older than the profile";
+    Merge(R"({"money": 600, "feather": 20, "experience": 900, "change": 8, "applied": [4]})");
+    EXPECT_EQ(Balances(), std::tuple(600, 20, 900));
+
+    // A request composed after change 8, and 40 changes since, of which 32 are listed but not it.
+    Outbox::Open(dataFolder.GetPath() / "outbox.json");
+    Outbox::Get().Journal({.player = me,
+                           .command = Command::SYNC_CAGE,
+                           .method = "POST",
+                           .address = "t=sync_cage&sig=ab&r=77",
+                           .knownChange = DataManager::NewestChangeOf(me)});
+    Json events = Json::parse(R"({"money": 700, "feather": 20, "experience": 900, "change": 48})");
+    events["applied"] = std::vector<int>(32, 5);
+    Merge(events.dump().c_str());
+    EXPECT_EQ(Balances(), std::tuple(600, 20, 900)) << "it may hold the request, or not";
+    Merge(R"({"money": 650, "feather": 20, "experience": 900, "change": 9, "applied": [5]})");
+    EXPECT_EQ(Balances(), std::tuple(650, 20, 900));
+    EXPECT_EQ(DataManager::NewestChangeOf(me), 9);
+    Outbox::Close();
 }
 
 class ClaimedGoalsTest : public test::ClientFixture {

@@ -8,6 +8,8 @@
 #include "rules/GoalManager.h"
 #include "rules/InventoryManager.h"
 #include "rules/SpecialOfferManager.h"
+#include "server/HttpClientManager.h"
+#include "server/HttpTransport.h"
 #include "server/Outbox.h"
 #include "shell/dialog/LayoutManager.h"
 #include "shell/effects/CoinPrefab.h"
@@ -61,6 +63,16 @@ protected:
     }
 
     Ref<FeederItem> Feeder() { return Find<FeederItem>("ItemObject321"); }
+
+    /// A request of the same player's game on another device, signed as that game would, straight to the server.
+    void SendAsTheOtherGame(const std::string& command, const std::string& parameters) {
+        const std::string player = std::to_string(PlayerId()), nonce = "271828";
+        const std::string address =
+            fmt::format("{}/apps/nestvale/api.php?t={}&user_id={}&{}&sig={}&r={}", server.BaseAddress(), command,
+                        player, parameters, Util::Md5(nonce + deployment.signingSalt + player), nonce);
+        const HttpResponse answer = HttpTransport::Fetch({.url = address});
+        ASSERT_EQ(answer.status, 200) << answer.body;
+    }
 };
 
 TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
@@ -196,6 +208,40 @@ TEST_F(Economy, EachAmountReachesTheServerOnceWhateverTheOrderOfTheAnswers) {
     EXPECT_EQ(Pending(), Amounts());
     EXPECT_EQ(GameScene::instance->coinsLabel->GetText(), std::to_string(ServerPlayer().coins));
     EXPECT_EQ(GameScene::instance->feathersLabel->GetText(), std::to_string(ServerPlayer().feathers));
+}
+
+TEST_F(Economy, ThePurseIsTheServersBalanceAndWhatItHasNotAppliedAtEveryMoment) {
+    StartAsPlayer(LEVEL);
+    const auto expectPurseIsServers = [&](const char* moment) {
+        const backend::Player player = ServerPlayer();
+        const OutboxAmounts pending = Actions().Pending();
+        EXPECT_EQ(User().coin, player.coins + pending[MONEY_AMOUNT]) << moment;
+        EXPECT_EQ(User().feather, player.feathers + pending[FEATHER_AMOUNT]) << moment;
+        EXPECT_EQ(GameScene::instance->coinsLabel->GetText(), std::to_string(User().coin)) << moment;
+    };
+    const auto answerAnotherRequest = [&] {
+        HttpClientManager::GetInstance().GetCageInfo(NewRequest());
+        Settle();
+    };
+    Wait(5);
+    server.HoldAnswer("sync_cage");
+    Bird(0)->birdData->happy = 0;
+    Tap(Bird(0)->getGameObject());
+    WaitUntil([&] { return server.Sent("sync_cage").size() == 1; });
+    expectPurseIsServers("with the tickle's sync applied and its answer held");
+
+    answerAnotherRequest();
+    expectPurseIsServers("after another answer");
+
+    // The player's other game buys a fern; this one learns of it from a newer answer than the sync's.
+    SendAsTheOtherGame("buy_item", "item_id=501&position=0,0&free=0");
+    answerAnotherRequest();
+    expectPurseIsServers("after the other game's purchase");
+
+    server.Behave("sync_cage");
+    Settle();
+    expectPurseIsServers("after the sync's late answer");
+    EXPECT_EQ(Pending(), Amounts());
 }
 
 TEST_F(Economy, GainsFlyUpOneAfterAnother) {
