@@ -26,13 +26,14 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS receipts (request TEXT PRIMARY KEY, expires INTEGER NOT NULL, answer TEXT NOT NULL);
     INSERT OR IGNORE INTO answers SELECT request, 0, expires - 1800, answer FROM receipts;
     DROP TABLE receipts;
-    -- Every request applied within the window, by its digest, long after its answer is forgotten.
+    -- Every request applied within the window, by its digest, long after its answer is forgotten. Those of an older
+    -- database are taken from its answers, once.
     CREATE TABLE IF NOT EXISTS applied (
         request TEXT PRIMARY KEY, time INTEGER NOT NULL, settled TEXT NOT NULL) WITHOUT ROWID;
     CREATE INDEX IF NOT EXISTS applied_by_time ON applied (time);
     INSERT OR IGNORE INTO applied
         SELECT request, time, iif(json_type(answer, '$.status') = 'text', json_object('status', answer ->> '$.status'), '{}')
-        FROM answers;
+        FROM answers WHERE NOT EXISTS (SELECT 1 FROM applied);
     CREATE TABLE IF NOT EXISTS mail (player INTEGER NOT NULL, time INTEGER NOT NULL, mail TEXT NOT NULL);
 )";
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <future>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include "backend/TestServer.h"
@@ -106,6 +107,33 @@ TEST_F(TransportTest, ARepeatIsAppliedOnceForAsLongAsTheClientMaySendIt) {
         EXPECT_FALSE(again.Parsed().contains("error"));
         EXPECT_EQ(again.Parsed().at("events").at("money"), coinsAfter) << "the events of a repeat are fresh";
     }
+}
+
+// An older server kept whole answers for up to 30 days and no digests: what it applied stays applied once.
+TEST_F(TransportTest, ARepeatOfWhatAnOlderServerAppliedIsAppliedNoMore) {
+    const auto coins = [&] { return server->ReadPlayer(ann.id).coins; };
+    const Request sync = ann.Compose("sync_cage", {{"sending_money", 3}});
+    const Request answered = ann.Compose("buy_item", PURCHASE);
+    SendAndLoseTheAnswer(*server, ann.port, sync);
+    SendAndLoseTheAnswer(*server, ann.port, answered);
+    const std::int64_t before = coins();
+    const std::size_t items = ann.Cage().at("items").size();
+    server.reset();
+    {
+        SQLite::Database database((dataFolder / "server.sqlite").string(), SQLite::OPEN_READWRITE);
+        database.exec("DELETE FROM applied");
+        database.exec(fmt::format("UPDATE answers SET time = {}", now - 2 * DAY));
+    }
+    now += DAY;
+    server = std::make_unique<LocalServer>(ServerOptions{.dataFolder = dataFolder,
+                                                         .contentFolder = ProgramFolder() / "../share/nestvale/content",
+                                                         .salt = SALT,
+                                                         .clock = [this] { return now.load(); },
+                                                         .seed = 1});
+    ann.port = bob.port = server->Port();
+    for (const Request& request : {sync, answered}) EXPECT_EQ(Post(ann.port, request).status, 200);
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(ann.Cage().at("items").size(), items);
 }
 
 // A purchase is charged once, and a repeat whose whole answer is forgotten still tells the client that it was made, as
