@@ -9,8 +9,8 @@ namespace backend {
 STORED(Colour, value, baseName)
 STORED(Look, eggType, colours)
 STORED(Bird, id, kind, place, cageId, name, gender, look, bornAt, hatchesAt, adultAt, breedsAt, hunger, happiness,
-       caredAt)
-STORED(Item, id, kind, place, cageId, position, food, producesAt, expiresAt)
+       caredAt, reportedAt)
+STORED(Item, id, kind, place, cageId, position, food, placedAt, filledAt, producesAt, expiresAt)
 STORED(Cage, id, name, theme, dirtyAt)
 STORED(Gift, id, type, good, senderId, message, ripensAt, expiresAt)
 STORED(Offer, id, kind, endsAt, taken)

@@ -58,6 +58,8 @@ struct Bird : Good {
     double hunger = 0;
     double happiness = 0;
     Moment caredAt = 0;
+    /// When the sync that set `hunger` and `happiness` was composed: one composed earlier leaves them.
+    Moment reportedAt = 0;
 
     Stage StageAt(Moment now) const {
         return now < hatchesAt ? Stage::Egg : now < adultAt ? Stage::Teen : Stage::Adult;
@@ -69,6 +71,9 @@ struct Bird : Good {
 struct Item : Good {
     std::string position;
     double food = 0;
+    /// When the requests that set `position` and `food` were composed: one composed earlier leaves it.
+    Moment placedAt = 0;
+    Moment filledAt = 0;
     Moment producesAt = 0;
     Moment expiresAt = 0;
 

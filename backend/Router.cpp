@@ -28,9 +28,12 @@ enum Status {
     SERVER_ERROR = 500,
 };
 
-/// All answers of the last half hour, well beyond the client's last retry; and, for a client that sends again at its
-/// next start what was left unanswered, each player's newest 200 for up to 30 days.
-constexpr Store::ReceiptsKept RECEIPTS_KEPT{.all = 30 * 60, .newest = 200, .longest = 30 * 24 * 3600};
+/// A client may send a changing request again for this long after it first sent it, byte for byte, when it never read
+/// its answer: the client's outbox keeps it as long. It is applied once within that time.
+constexpr Seconds REPEAT_WINDOW_SECONDS = 30LL * 24 * 3600;
+/// The whole answer is kept for half an hour, well beyond a client's retries within a game; after that, a repeat gets
+/// what settles it, and that is all that the client's start reads.
+constexpr Store::RequestsKept REQUESTS_KEPT{.applied = REPEAT_WINDOW_SECONDS, .answered = 30 * 60};
 
 /// How many of a player's newest changes an answer names: more than a game has on its way at once.
 constexpr int CHANGES_LISTED = 32;
@@ -77,17 +80,26 @@ Json Events(World& world, const Player& caller) {
     return events;
 }
 
+/// What a repeat gets once the answer is forgotten: the same "status", if any, and fresh "events" as any answer.
+std::string Settled(const Json& answer) {
+    const auto status = answer.find("status");
+    return (status == answer.end() ? Done() : Json{{"status", *status}}).dump();
+}
+
 /// A retry is the same bytes again, and the random number in every address keeps two actions from looking alike.
 Json ApplyOnce(const Command& command, const Call& call, const Exchange& exchange) {
     World& world = call.world;
     const std::string request = Md5(exchange.address + "\n" + exchange.body);
-    if (const auto receipt = world.store.Receipt(request, world.now, RECEIPTS_KEPT)) return Json::parse(*receipt);
+    if (const auto applied = world.store.FindApplied(request, world.now, REQUESTS_KEPT)) {
+        return Json::parse(applied->answer ? *applied->answer : applied->settled);
+    }
 
     Player& caller = call.Caller();
     caller.lastOnline = world.now;
     Json answer = Apply(command, call);
     world.store.AddChange(caller.id, RequestNumber(exchange), CHANGES_LISTED);
-    world.store.AddReceipt(request, caller.id, answer.dump(), world.now, RECEIPTS_KEPT);
+    world.store.AddApplied(request, caller.id, {.settled = Settled(answer), .answer = answer.dump()}, world.now,
+                           REQUESTS_KEPT);
     return answer;
 }
 

@@ -8,6 +8,8 @@ namespace backend {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 5000;
+/// Many times what a command adds, so that a backlog shrinks quickly too, and few enough to cost a command little.
+constexpr int PRUNED_AT_ONCE = 16;
 
 constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS ids (id INTEGER PRIMARY KEY, owner INTEGER NOT NULL);
@@ -18,11 +20,20 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS messages (club INTEGER, time INTEGER, message TEXT NOT NULL, PRIMARY KEY (club, time));
     CREATE TABLE IF NOT EXISTS answers (
         request TEXT PRIMARY KEY, player INTEGER NOT NULL, time INTEGER NOT NULL, answer TEXT NOT NULL);
-    CREATE INDEX IF NOT EXISTS answers_by_player ON answers (player, time);
+    DROP INDEX IF EXISTS answers_by_player;
+    CREATE INDEX IF NOT EXISTS answers_by_time ON answers (time);
     -- Receipts of an older database, which expired after half an hour, are kept for as long as they were.
     CREATE TABLE IF NOT EXISTS receipts (request TEXT PRIMARY KEY, expires INTEGER NOT NULL, answer TEXT NOT NULL);
     INSERT OR IGNORE INTO answers SELECT request, 0, expires - 1800, answer FROM receipts;
     DROP TABLE receipts;
+    -- Every request applied within the window, by its digest, long after its answer is forgotten. Those of an older
+    -- database are taken from its answers, once.
+    CREATE TABLE IF NOT EXISTS applied (
+        request TEXT PRIMARY KEY, time INTEGER NOT NULL, settled TEXT NOT NULL) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS applied_by_time ON applied (time);
+    INSERT OR IGNORE INTO applied
+        SELECT request, time, iif(json_type(answer, '$.status') = 'text', json_object('status', answer ->> '$.status'), '{}')
+        FROM answers WHERE NOT EXISTS (SELECT 1 FROM applied);
     CREATE TABLE IF NOT EXISTS mail (player INTEGER NOT NULL, time INTEGER NOT NULL, mail TEXT NOT NULL);
 )";
 
@@ -165,19 +176,28 @@ std::vector<std::string> Store::Messages(Id club, Moment after, Moment until) {
                             club, after, until);
 }
 
-std::optional<std::string> Store::Receipt(const std::string& request, Moment now, const ReceiptsKept& kept) {
-    return First<std::string>(*database, "SELECT answer FROM answers WHERE request = ? AND time > ?", request,
-                              now - kept.longest);
+std::optional<Store::Applied> Store::FindApplied(const std::string& request, Moment now, const RequestsKept& kept) {
+    auto settled = First<std::string>(*database, "SELECT settled FROM applied WHERE request = ? AND time > ?", request,
+                                      now - kept.applied);
+    if (!settled) return std::nullopt;
+    return Applied{.settled = std::move(*settled),
+                   .answer = First<std::string>(*database, "SELECT answer FROM answers WHERE request = ? AND time > ?",
+                                                request, now - kept.answered)};
 }
 
-void Store::AddReceipt(const std::string& request, Id player, const std::string& answer, Moment now,
-                       const ReceiptsKept& kept) {
-    Run(*database, "DELETE FROM answers WHERE time <= ?", now - kept.longest);
-    Run(*database, "INSERT INTO answers VALUES (?, ?, ?, ?)", request, player, now, answer);
+void Store::AddApplied(const std::string& request, Id player, const Applied& applied, Moment now,
+                       const RequestsKept& kept) {
+    // A few of the oldest at a time, by the index on time: each command adds one of each, so this keeps up, and no
+    // command pays for a large backlog, such as the answers that an older server kept for longer.
     Run(*database,
-        "DELETE FROM answers WHERE player = ? AND time <= ? AND request NOT IN "
-        "(SELECT request FROM answers WHERE player = ? ORDER BY time DESC, rowid DESC LIMIT ?)",
-        player, now - kept.all, player, kept.newest);
+        "DELETE FROM answers WHERE rowid IN (SELECT rowid FROM answers WHERE time <= ? ORDER BY time LIMIT ?)",
+        now - kept.answered, PRUNED_AT_ONCE);
+    Run(*database,
+        "DELETE FROM applied WHERE request IN (SELECT request FROM applied WHERE time <= ? ORDER BY time LIMIT ?)",
+        now - kept.applied, PRUNED_AT_ONCE);
+    Run(*database, "REPLACE INTO applied VALUES (?, ?, ?)", request, now, applied.settled);
+    if (applied.answer)
+        Run(*database, "REPLACE INTO answers VALUES (?, ?, ?, ?)", request, player, now, *applied.answer);
 }
 
 void Store::AddMail(Id player, Moment time, const std::string& mail) {

@@ -17,7 +17,7 @@ class Database;
 namespace backend {
 
 /// The database. Players and clubs are rows that hold one JSON document each; what is looked up from outside a record
-/// (names, logins, the owner of an id, chat, receipts) has a column or a table of its own. Not thread-safe.
+/// (names, logins, the owner of an id, chat, applied requests) has a column or a table of its own. Not thread-safe.
 class Store {
 public:
     explicit Store(const std::filesystem::path& file);
@@ -55,19 +55,24 @@ public:
     /// Those after `after` and up to `until`, newest first.
     std::vector<std::string> Messages(Id club, Moment after, Moment until);
 
-    /// How long the answers to changing commands are kept: all of the last `all` seconds, and besides those each
-    /// player's `newest` for up to `longest` seconds.
-    struct ReceiptsKept {
-        Seconds all = 0;
-        int newest = 0;
-        Seconds longest = 0;
+    /// How long what a changing command did is kept: that it was applied for `applied` seconds, and its whole answer
+    /// for `answered`.
+    struct RequestsKept {
+        Seconds applied = 0;
+        Seconds answered = 0;
+    };
+    /// A request that was applied: the little that settles it, kept as long as that it was applied, and its whole
+    /// answer while that is kept.
+    struct Applied {
+        std::string settled;
+        std::optional<std::string> answer;
     };
 
-    /// The answer that a request got, unless its receipt is no longer kept.
-    std::optional<std::string> Receipt(const std::string& request, Moment now, const ReceiptsKept& kept);
-    /// Also forgets the receipts that are no longer to be kept.
-    void AddReceipt(const std::string& request, Id player, const std::string& answer, Moment now,
-                    const ReceiptsKept& kept);
+    /// None unless the request, by its digest, was applied within what is kept.
+    std::optional<Applied> FindApplied(const std::string& request, Moment now, const RequestsKept& kept);
+    /// Also forgets a few of what is no longer to be kept.
+    void AddApplied(const std::string& request, Id player, const Applied& applied, Moment now,
+                    const RequestsKept& kept);
 
     void AddMail(Id player, Moment time, const std::string& mail);
 

@@ -7,6 +7,25 @@ namespace {
 
 /// Far above any bird's or feeder's maximum, and well inside the client's 32 bits.
 constexpr double MAX_POINTS = 1e6;
+/// The client reckons the server's clock from its last start on, and falls behind by up to about this much in a long
+/// game, so a request that arrives sooner after it says it was composed counts as composed on arrival.
+constexpr Seconds CLOCK_DRIFT = 10 * 60;
+
+/// When the client composed the request, by its reckoning of the server's clock. A report of a bird's or a feeder's
+/// state, or of an item's place, is as of then: another device's newer one stands, and a sync that went unanswered and
+/// is sent again much later rolls nothing back, while its amounts still count once.
+Moment ComposedAt(const Call& call) {
+    const Moment now = call.world.now;
+    const Moment composed = std::clamp<Moment>(call.params.AmountOr("composed_at", now), 0, now);
+    return now - composed <= CLOCK_DRIFT ? now : composed;
+}
+
+/// Whether a report composed at `composed` may set a state last set by one composed at `setAt`; it then becomes that.
+bool IsNewer(Moment composed, Moment& setAt) {
+    if (composed < setAt) return false;
+    setAt = composed;
+    return true;
+}
 
 double Points(const Json& report, const char* key) {
     return std::clamp(AsDecimal(report.value(key, Json())), 0.0, MAX_POINTS);
@@ -39,18 +58,23 @@ void ApplySpeedUps(Bird& bird, const Json& report, Moment now) {
     if (WholeOr(report, "can_breed") == 1) bird.breedsAt = std::min(bird.breedsAt, now);
 }
 
-void SyncBird(const Call& call, const Json& report) {
+void SyncBird(const Call& call, const Json& report, Moment composed) {
     Bird* bird = FindGood(call.world, &Player::birds, ReportedId(report, "user_parrot_id"));
     if (!bird) return;
-    bird->hunger = Points(report, "hunger");
-    bird->happiness = Points(report, "happiness");
-    bird->caredAt = call.world.now;
+    const double hunger = Points(report, "hunger");
+    const double happiness = Points(report, "happiness");
+    if (IsNewer(composed, bird->reportedAt)) {
+        bird->hunger = hunger;
+        bird->happiness = happiness;
+        bird->caredAt = call.world.now;
+    }
     if (Find(call.Caller().birds, bird->id)) ApplySpeedUps(*bird, report, call.world.now);
 }
 
-void SyncFeeder(const Call& call, const Json& report) {
+void SyncFeeder(const Call& call, const Json& report, Moment composed) {
     Item* feeder = FindGood(call.world, &Player::items, ReportedId(report, "user_item_id"));
-    if (feeder) feeder->food = Points(report, "value");
+    const double food = Points(report, "value");
+    if (feeder && IsNewer(composed, feeder->filledAt)) feeder->food = food;
 }
 
 Json SyncCage(const Call& call) {
@@ -60,8 +84,9 @@ Json SyncCage(const Call& call) {
     AddTo(player.feathers, call.params.AmountOr("sending_feather", 0));
     AddTo(player.experience, call.params.AmountOr("sending_exp", 0));
 
-    for (const Json& report : call.params.List("parrots")) SyncBird(call, report);
-    for (const Json& report : call.params.List("items")) SyncFeeder(call, report);
+    const Moment composed = ComposedAt(call);
+    for (const Json& report : call.params.List("parrots")) SyncBird(call, report, composed);
+    for (const Json& report : call.params.List("items")) SyncFeeder(call, report, composed);
     for (const Json& id : call.params.List("expired_gifts")) {
         const Gift* gift = Find(player.gifts, AsWhole(id));
         if (gift && gift->expiresAt <= call.world.now) Erase(player.gifts, gift->id);
@@ -70,10 +95,12 @@ Json SyncCage(const Call& call) {
 }
 
 Json SetItemPositions(const Call& call) {
+    const Moment composed = ComposedAt(call);
     for (const Json& report : call.params.List("json")) {
         const std::optional<Id> id = ReportedId(report, "user_item_id");
         Item* item = id ? Find(call.Caller().items, *id) : nullptr;
-        if (item) item->position = AsText(report.value("position", Json()));
+        const std::string position = AsText(report.value("position", Json()));
+        if (item && IsNewer(composed, item->placedAt)) item->position = position;
     }
     return Done();
 }

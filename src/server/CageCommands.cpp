@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/BirdData.h"
+#include "data/DataManager.h"
 #include "server/Command.h"
 #include "server/ComposeRequest.h"
 #include "server/HttpClientManager.h"
@@ -16,6 +17,13 @@ namespace {
 
 void AddList(Parameters& parameters, std::string_view key, const Json& list) {
     if (!list.empty()) parameters.AddText(key, Util::ToJsonText(list));
+}
+
+/// A request that reports state (a bird's hunger, a feeder's fill, an item's place) says when it was composed, by the
+/// server's clock as this game keeps it, so that, sent again much later, it leaves what another device reported since.
+Parameters& AddComposedAt(Parameters& parameters) {
+    const std::int64_t serverTime = DataManager::User().serverTime;
+    return parameters.AddIf(serverTime > 0, "composed_at", serverTime);
 }
 
 Parameters FlagParameters(const std::string& type, const std::string& id, int flagValue, const std::string& cageId) {
@@ -59,7 +67,9 @@ void HttpClientManager::SetTheme(const std::string& itemId, Request request) {
 }
 
 void HttpClientManager::SetItmesPosition(const std::string& itemsJsonStr, Request request) {
-    Post(Command::SET_ITEMS_POSITION, request, Parameters().AddText("json", itemsJsonStr));
+    Parameters parameters;
+    parameters.AddText("json", itemsJsonStr);
+    Post(Command::SET_ITEMS_POSITION, request, AddComposedAt(parameters));
 }
 
 namespace {
@@ -80,6 +90,7 @@ Parameters DescribeSync(const CageSyncAmounts& amounts, const Json& items, const
     addAmount("instantGrow", amounts.instantGrowFeather);
     addAmount("breedSpeedUp", amounts.breedSpeedUpFeather);
     addAmount("eggHatch", amounts.eggHatchFeather);
+    if (!items.empty() || !birds.empty()) AddComposedAt(parameters);
     return parameters;
 }
 

@@ -131,6 +131,54 @@ TEST_F(AviaryTest, SyncsSkipUnknownIdsAndApplyTheRest) {
     EXPECT_EQ(ann.Cage().at("items").at(2).at("position"), position);
 }
 
+// A request that went unanswered is sent again at a later start as it was composed: what the player's other device
+// reported since stands, and the amounts count once. A fresh report, dated or not, is applied as ever.
+TEST_F(AviaryTest, AReportSentLongAfterItWasComposedLeavesWhatWasReportedSince) {
+    const Id bird = ann.BirdId(0);
+    const Id feeder = ann.ItemId(2);
+    const auto sync = [&](double points, Json dated) {
+        dated.update({{"parrots", Json::array({{{"user_parrot_id", bird}, {"hunger", points}, {"happiness", points}}})},
+                      {"items", Json::array({{{"user_item_id", feeder}, {"value", points}}})}});
+        return ann.Compose("sync_cage", dated);
+    };
+    const auto place = [&](const std::string& position, Json dated) {
+        dated["json"] = Json::array({{{"user_item_id", feeder}, {"position", position}}});
+        return ann.Compose("set_items_position", dated);
+    };
+    const auto expectState = [&](double points, const std::string& position) {
+        const Json cage = ann.Cage();
+        EXPECT_EQ(cage.at("parrots").at(0).at("hunger"), points);
+        EXPECT_EQ(cage.at("parrots").at(0).at("happiness"), points);
+        EXPECT_EQ(cage.at("items").at(2).at("current_value"), points);
+        EXPECT_EQ(cage.at("items").at(2).at("position"), position);
+    };
+    const auto coins = [&] { return server->ReadPlayer(ann.id).coins; };
+    const std::int64_t start = coins();
+
+    Json earlier{{"sending_money", 40}, {"composed_at", now.load()}};
+    const Request staleSync = sync(10, earlier);
+    const Request stalePlace = place("x:1", {{"composed_at", now.load()}});
+    server->BeforeExchange([](Exchange& exchange) { exchange.drop = true; });
+    for (const Request& request : {staleSync, stalePlace}) EXPECT_EQ(Post(ann.port, request).status, 0);
+    server->BeforeExchange(nullptr);
+
+    now += 3600;
+    for (const Request& request :
+         {sync(90, {{"composed_at", now.load()}}), place("x:2", {{"composed_at", now.load()}})})
+        EXPECT_EQ(Post(ann.port, request).status, 200);
+    for (const Request& request : {staleSync, stalePlace}) EXPECT_EQ(Post(ann.port, request).status, 200);
+    expectState(90, "x:2");
+    EXPECT_EQ(coins(), start + 40);
+
+    const Json drifted{{"composed_at", now - 5 * 60}};  // a game's reckoning of the server's clock lags a little
+    for (const Request& request : {sync(50, drifted), place("x:3", drifted)}) Post(ann.port, request);
+    expectState(50, "x:3");
+    const Json future{{"composed_at", now + 10 * 365 * DAY}};
+    for (const Request& request : {sync(60, future), place("x:4", future), sync(70, {}), place("x:5", {})})
+        Post(ann.port, request);
+    expectState(70, "x:5");
+}
+
 TEST_F(AviaryTest, ChicksTakeTheirColoursFromParentsAndElixirAndAreLogged) {
     const auto colours = [](const Json& bird) { return bird.at("properties").at("colours"); };
     const Json mother = colours(BirdAt(0));

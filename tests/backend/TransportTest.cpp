@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <future>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include "backend/TestServer.h"
@@ -62,29 +63,103 @@ TEST_F(TransportTest, ARepeatedPurchaseIsAppliedOnceAndAnsweredWithFreshEvents) 
     EXPECT_EQ(ann.Cage().at("items").size(), items + 1);
 }
 
-// A client sends again at its next start what it never saw answered: the next day too, though the player has played
-// on elsewhere, and whoever else has played meanwhile.
-TEST_F(TransportTest, ARepeatIsAnsweredOnceForAPlayersNewest200ChangesFor30Days) {
-    constexpr Moment DAY = 24 * 3600;
-    const Request oldest = ann.Compose("sync_cage", {{"sending_money", 1}});
-    const Request late = ann.Compose("sync_cage", {{"sending_money", 10}});
-    const Request forgotten = ann.Compose("sync_cage", {{"sending_money", 100}});
+/// Sends a request whose answer is lost on the way back, as to a game that is killed while it waits.
+void SendAndLoseTheAnswer(LocalServer& server, int port, const Request& request) {
+    server.AfterExchange([](Exchange& exchange) { exchange.drop = true; });
+    EXPECT_EQ(Post(port, request).status, 0);
+    server.AfterExchange(nullptr);
+}
+
+// A client sends again at its next start what it never saw answered, for as long as its outbox keeps it, though the
+// player has played on elsewhere meanwhile, and whoever else has played.
+TEST_F(TransportTest, ARepeatIsAppliedOnceForAsLongAsTheClientMaySendIt) {
+    constexpr Seconds MINUTE = 60;
+    constexpr Seconds WINDOW = 30 * DAY;
+    struct Row {
+        Seconds away;
+        int changesElsewhere;
+        std::int64_t coinsAfter;
+    };
+    const std::vector<Row> rows = {
+        {DAY, 0, 540},        {29 * MINUTE, 200, 540}, {31 * MINUTE, 200, 540}, {DAY, 250, 540},
+        {7 * DAY, 2000, 540}, {WINDOW - 1, 0, 540},    {WINDOW, 0, 580},  // the client sends nothing that old again, so
+                                                                          // the server forgets it
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const auto [away, changesElsewhere, coinsAfter] = rows[row];
+        SCOPED_TRACE(fmt::format("away {} s, {} changes elsewhere", away, changesElsewhere));
+        const Client player = Client::Register(ann.port, fmt::format("dd{:02}", row));
+        server->EditPlayer(player.id, [](Player& stored) { stored.coins = 500; });
+        const auto coins = [&] { return server->ReadPlayer(player.id).coins; };
+
+        const Request sync = player.Compose("sync_cage", {{"sending_money", 40}});
+        SendAndLoseTheAnswer(*server, ann.port, sync);
+        ASSERT_EQ(coins(), 540);
+
+        now += away;
+        for (int i = 0; i < changesElsewhere; ++i) {
+            player.Send("sync_cage", {{"sending_exp", 1}});
+            if (i % 10 == 0) bob.Send("sync_cage", {{"sending_exp", 1}});
+        }
+        const Reply again = Post(ann.port, sync);
+        ASSERT_EQ(again.status, 200);
+        EXPECT_EQ(coins(), coinsAfter);
+        EXPECT_FALSE(again.Parsed().contains("error"));
+        EXPECT_EQ(again.Parsed().at("events").at("money"), coinsAfter) << "the events of a repeat are fresh";
+    }
+}
+
+// An older server kept whole answers for up to 30 days and no digests: what it applied stays applied once.
+TEST_F(TransportTest, ARepeatOfWhatAnOlderServerAppliedIsAppliedNoMore) {
     const auto coins = [&] { return server->ReadPlayer(ann.id).coins; };
-    const int start = coins();
-    for (const Request& request : {oldest, late, forgotten}) EXPECT_EQ(Post(ann.port, request).status, 200);
-    ASSERT_EQ(coins(), start + 111);
-
+    const Request sync = ann.Compose("sync_cage", {{"sending_money", 3}});
+    const Request answered = ann.Compose("buy_item", PURCHASE);
+    SendAndLoseTheAnswer(*server, ann.port, sync);
+    SendAndLoseTheAnswer(*server, ann.port, answered);
+    const std::int64_t before = coins();
+    const std::size_t items = ann.Cage().at("items").size();
+    server.reset();
+    {
+        SQLite::Database database((dataFolder / "server.sqlite").string(), SQLite::OPEN_READWRITE);
+        database.exec("DELETE FROM applied");
+        database.exec(fmt::format("UPDATE answers SET time = {}", now - 2 * DAY));
+    }
     now += DAY;
-    for (int i = 0; i < 199; ++i) bob.Send("sync_cage", {{"sending_money", 1}});  // another player's do not count
-    for (int i = 0; i < 198; ++i) ann.Send("sync_cage", {{"sending_exp", 1}});
-    Post(ann.port, late);
-    EXPECT_EQ(coins(), start + 111) << "one of the newest 200, a day later, was applied twice";
-    Post(ann.port, oldest);
-    EXPECT_EQ(coins(), start + 112) << "the oldest of more than 200 changes was applied once";
+    server = std::make_unique<LocalServer>(ServerOptions{.dataFolder = dataFolder,
+                                                         .contentFolder = ProgramFolder() / "../share/nestvale/content",
+                                                         .salt = SALT,
+                                                         .clock = [this] { return now.load(); },
+                                                         .seed = 1});
+    ann.port = bob.port = server->Port();
+    for (const Request& request : {sync, answered}) EXPECT_EQ(Post(ann.port, request).status, 200);
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(ann.Cage().at("items").size(), items);
+}
 
-    now += 30 * DAY;
-    Post(ann.port, forgotten);
-    EXPECT_EQ(coins(), start + 212) << "a repeat after 30 days is not one";
+// A purchase is charged once, and a repeat whose whole answer is forgotten still tells the client that it was made, as
+// a command with a status says so too.
+TEST_F(TransportTest, APurchaseSentAgainLongAfterIsChargedOnceAndAnsweredAsDone) {
+    const auto coins = [&] { return server->ReadPlayer(ann.id).coins; };
+    const std::size_t items = ann.Cage().at("items").size();
+    const Request purchase = ann.Compose("buy_item", PURCHASE);
+    const std::int64_t before = coins();
+    SendAndLoseTheAnswer(*server, ann.port, purchase);
+    const std::int64_t paid = before - coins();
+    ASSERT_GT(paid, 0);
+
+    const Request stored =
+        ann.Compose("set_inventory_flag",
+                    {{"type", "item"}, {"id", ann.ItemId(0)}, {"flag_value", 1}, {"inventory_cage_id", ann.cage}});
+    EXPECT_EQ(Post(ann.port, stored).Parsed().at("status"), "ok");
+
+    now += 3 * DAY;
+    for (int i = 0; i < 300; ++i) ann.Send("sync_cage", {{"sending_exp", 1}});
+    const Json again = Post(ann.port, purchase).Parsed();
+    EXPECT_EQ(coins(), before - paid);
+    EXPECT_EQ(ann.Cage().at("items").size(), items);  // one bought, one stored
+    EXPECT_EQ(again, (Json{{"events", ann.Send("sync_cage").at("events")}}));
+    EXPECT_EQ(Post(ann.port, stored).Parsed().at("status"), "ok");
+    EXPECT_EQ(ann.Cage().at("items").size(), items);
 }
 
 // A client keeps the newest balances of those that come out of order, and leaves out what a listed request carries.

@@ -190,6 +190,29 @@ TEST_F(CommandsTest, EveryCommandHasItsExactAddressAndBody) {
     EXPECT_EQ(game->Count("ResetInstantGrowCount"), 2);
 }
 
+// So that, sent again at a later start, it leaves what another device reported since. Before the server's clock is
+// known, and in a sync of amounts alone, nothing is said.
+TEST_F(CommandsTest, AReportOfStateSaysWhenItWasComposedByTheServersClock) {
+    const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+        {[&] { Client().SetItmesPosition("[]", NewRequest()); }, "&json=%5B%5D&composed_at=1700000123"},
+        {[&] { Client().SyncCage({}, Json::array({1}), nullptr, nullptr, NewRequest()); },
+         "&items=%5B1%5D&composed_at=1700000123"},
+        {[&] { Client().SyncCage({}, nullptr, Json::array({2}), nullptr, NewRequest()); },
+         "&parrots=%5B2%5D&composed_at=1700000123"},
+        {[&] { Client().SyncCage({.money = 5}, nullptr, nullptr, Json::array({3}), NewRequest()); },
+         "&sending_money=5&expired_gifts=%5B3%5D"},
+    };
+    for (const std::int64_t serverTime : {0, 1'700'000'123}) {
+        UseProfile().serverTime = serverTime;
+        for (const auto& [send, body] : cases) {
+            send();
+            Settle();
+            EXPECT_EQ(server.Requests().back().body,
+                      serverTime ? body : Util::ReplaceAll(body, "&composed_at=1700000123", ""));
+        }
+    }
+}
+
 TEST_F(CommandsTest, EmptyIdsAreLeftOutNumbersKeepTheirBytesAndEachRequestDrawsItsOwnNumber) {
     RequestObject first;
     RequestObject second;
