@@ -13,7 +13,7 @@ STORED(Bird, id, kind, place, cageId, name, gender, look, bornAt, hatchesAt, adu
 STORED(Item, id, kind, place, cageId, position, food, placedAt, filledAt, producesAt, expiresAt)
 STORED(Cage, id, name, theme, dirtyAt)
 STORED(Gift, id, type, good, senderId, message, ripensAt, expiresAt)
-STORED(Offer, id, kind, endsAt, taken)
+STORED(Offer, id, kind, endsAt, taken, isBirdDue, isThemeDue)
 STORED(Invitation, id, senderId, clubId, clubName, clubIcon, sentAt)
 STORED(Breeding, child, mother, father, elixir)
 STORED(Player, id, name, isComputer, coins, feathers, experience, lastOnline, reviewState, cages, birds, items, themes,

@@ -112,4 +112,18 @@ void PayForSale(Player& player, const Json& kind) {
     if (feathers == 0) AddTo(player.coins, WholeOr(kind, "sell_price_coins"));
 }
 
+void TakeOfferedGood(const World& world, Player& player, OfferedGood good, Id id) {
+    const bool isBird = good == OfferedGood::Bird;
+    for (Offer& offer : player.offers) {
+        bool& isDue = isBird ? offer.isBirdDue : offer.isThemeDue;
+        if (!isDue ||
+            WholeOr(world.content.OfferKind(offer.kind).at("reward"), isBird ? "creature_id" : "theme_id") != id) {
+            continue;
+        }
+        isDue = false;
+        return;
+    }
+    throw Refusal("not_offered");
+}
+
 }  // namespace backend

@@ -37,4 +37,9 @@ void Charge(Player& player, const Json& kind);
 /// Pays what a catalogue entry sells for.
 void PayForSale(Player& player, const Json& kind);
 
+/// What a taken offer hands out with purchases of their own, each once: its bird (its "creature_id") or its theme.
+enum class OfferedGood { Bird, Theme };
+/// Uses up the good that a taken offer still owes, and refuses with `not_offered` when none does.
+void TakeOfferedGood(const World& world, Player& player, OfferedGood good, Id id);
+
 }  // namespace backend

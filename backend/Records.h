@@ -106,6 +106,9 @@ struct Offer {
     Id kind = 0;
     Moment endsAt = 0;
     bool taken = false;
+    /// Once taken, the bundle's bird and theme that the player may still have for free, each once.
+    bool isBirdDue = false;
+    bool isThemeDue = false;
 
     bool operator==(const Offer&) const = default;
 };

@@ -22,12 +22,13 @@ Json BuyBird(const Call& call) {
     Player& player = call.Caller();
     const Stage stage = SentStage(call);
     const bool isStored = call.params.Flag("inventory");
+    const Id kind = call.params.Whole("parrot_id");
+    const bool isFromOffer = isStored && stage == Stage::Adult;
+    if (isFromOffer) TakeOfferedGood(call.world, player, OfferedGood::Bird, kind);
     const Id cage = isStored ? player.cages.front().id : call.OwnCageOnScreen().id;
-    Bird& bird = AddBird(call.world, player, call.params.Whole("parrot_id"), stage,
-                         isStored ? Place::Inventory : Place::Cage, cage);
+    Bird& bird = AddBird(call.world, player, kind, stage, isStored ? Place::Inventory : Place::Cage, cage);
     GiveSentNameAndGender(call, bird);
 
-    const bool isFromOffer = isStored && stage == Stage::Adult;
     if (!isFromOffer) {
         const Json& kind = call.world.content.BirdKind(bird.kind);
         Charge(player, kind);

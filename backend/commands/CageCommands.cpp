@@ -72,7 +72,10 @@ Json BuyTheme(const Call& call) {
     Player& player = call.Caller();
     const Id id = call.params.Whole("item_id");
     const Json& theme = call.world.content.Theme(id);
-    if (player.themes.insert(id).second && !call.params.Flag("free")) Charge(player, theme);
+    // Only a taken offer gives a theme away, once.
+    const bool isFree = call.params.Flag("free");
+    if (isFree) TakeOfferedGood(call.world, player, OfferedGood::Theme, id);
+    if (player.themes.insert(id).second && !isFree) Charge(player, theme);
     return Done();
 }
 

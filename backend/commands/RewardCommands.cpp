@@ -3,14 +3,19 @@
 namespace backend {
 namespace {
 
-/// The price comes with a sync, and the bundle's bird and theme with purchases of their own. An offer that has just
-/// ended is still honoured, because the client has already taken the price.
+/// The price and the bundle's coins and feathers, once: an offer that is taken, or has ended, is refused. The bundle's
+/// bird and theme come with purchases of their own, which this take covers once each.
 Json TakeOffer(const Call& call) {
     Player& player = call.Caller();
     Offer& offer = Own(player.offers, call.params.Whole("user_offer_id"));
-    if (std::exchange(offer.taken, true)) return Done();
+    Require(!offer.taken, "offer_taken");
+    Require(offer.endsAt > call.world.now, "offer_ended");
 
     const Json& reward = call.world.content.OfferKind(offer.kind).at("reward");
+    offer.taken = true;
+    offer.isBirdDue = WholeOr(reward, "creature_id") != 0;
+    offer.isThemeDue = WholeOr(reward, "theme_id") != 0;
+    TakeFrom(player.feathers, WholeOr(reward, "discount_price"));
     AddTo(player.coins, WholeOr(reward, "coin_amount"));
     AddTo(player.feathers, WholeOr(reward, "feather_amount"));
     return Done();

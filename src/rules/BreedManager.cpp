@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "engine/Random.h"
 #include "loader/DataLoader.h"
+#include "rules/ActionManager.h"
 #include "rules/BreedAnimation.h"
 #include "rules/GoalManager.h"
 #include "screens/breeding/BreedLabDialog.h"
@@ -123,14 +124,14 @@ void BreedManager::CheckBreed(const Ref<BirdController>& firstBirdController) {
 }
 
 void BreedManager::CheckBreed(const Ref<BirdController>& first, const Ref<BirdController>& second,
-                              const ElixirData* elixirData, int breedType) {
+                              const ElixirData* elixirData, int breedType, const OutboxAmounts& returns) {
     firstParent = first->birdData;
     secondParent = second->birdData;
-    BreedBirds(elixirData, breedType);
+    BreedBirds(elixirData, breedType, returns);
 }
 
 void BreedManager::BreedInLab(const Ref<BirdController>& mother, const Ref<BirdController>& father,
-                              const ElixirData* elixirData, int breedType) {
+                              const ElixirData* elixirData, int breedType, const OutboxAmounts& returns) {
     for (const Ref<BirdController>& parent : {mother, father}) {
         parent->birdData->canBreed = false;
         parent->birdData->updateBreedTimeMillis = parent->birdData->breedPeriod;
@@ -139,7 +140,7 @@ void BreedManager::BreedInLab(const Ref<BirdController>& mother, const Ref<BirdC
     newCrossBasketData->firstParentId = mother->birdData->birdId;
     newCrossBasketData->secondParentId = father->birdData->birdId;
     newCrossBasketData->elixirId = elixirData ? elixirData->id : 0;
-    CheckBreed(mother, father, elixirData, breedType);
+    CheckBreed(mother, father, elixirData, breedType, returns);
 }
 
 std::optional<std::string> BreedManager::FindFullCageRefusal() {
@@ -150,7 +151,7 @@ std::optional<std::string> BreedManager::FindFullCageRefusal() {
                             Constants::BIRD_MAX_COUNT);
 }
 
-void BreedManager::BreedBirds(const ElixirData* selectedElixirData, int breedType) {
+void BreedManager::BreedBirds(const ElixirData* selectedElixirData, int breedType, const OutboxAmounts& returns) {
     if (!firstParent || !secondParent) throw std::logic_error("No pair has been chosen");
     const bool isFirstMale = firstParent->gender == BirdData::male;
     const Brood brood{.father = isFirstMale ? firstParent : secondParent,
@@ -160,10 +161,31 @@ void BreedManager::BreedBirds(const ElixirData* selectedElixirData, int breedTyp
 
     const int gender = Random::Range(BirdData::female, BirdData::male + 1);
     const std::string name = gender == BirdData::male ? Util::GetRandomMaleName() : Util::GetRandomFemaleName();
+    const Request request = NewRequest(this, [this, brood](const Json& answer) { BreedHandle(answer, brood); });
+    if (brood.logEntry) {
+        // The outbox makes them pending as it reads the refusal, at a next start too.
+        request->returns = returns;
+        request->onRefused +=
+            OnMainThread(this, [this, returns](const std::string&) { OnLabBreedingRefused(returns); });
+    }
     HttpClientManager::GetInstance().BreedBirds(
         brood.father->userBirdId, brood.mother->userBirdId, selectedElixirData ? selectedElixirData->id : NO_ELIXIR,
-        name, std::to_string(gender), Global::sizeString, Global::animQualityString, breedType,
-        NewRequest(this, [this, brood](const Json& answer) { BreedHandle(answer, brood); }));
+        name, std::to_string(gender), Global::sizeString, Global::animQualityString, breedType, request);
+}
+
+void BreedManager::OnLabBreedingRefused(const OutboxAmounts& returned) {
+    isBreeding = false;
+    DialogManager::GetInstance().HideLoadingScreen();
+    ActionManager& actions = *ActionManager::instanse;
+    if (returned[MONEY_AMOUNT] != 0) actions.ShowPendingAction(ActionManager::ACTION_ADD_COIN, returned[MONEY_AMOUNT]);
+    if (returned[FEATHER_AMOUNT] != 0) {
+        actions.ShowPendingAction(ActionManager::ACTION_ADD_FEATHER, returned[FEATHER_AMOUNT]);
+    }
+    DialogManager::GetInstance().ShowAlertDialog(
+        {.description =
+             Util::Substitute(StringsConstants::breedRefused, returned[MONEY_AMOUNT], returned[FEATHER_AMOUNT]),
+         .okLblText = StringsConstants::ok,
+         .okBtnClick = Bind(&DialogManager::HideAlertDialog)});
 }
 
 void BreedManager::BreedHandle(const Json& answer, const Brood& brood) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Singleton.h"
+#include "server/OutboxAmounts.h"
 #include "util/Json.h"
 
 namespace nestvale {
@@ -33,13 +34,14 @@ public:
     void CheckBreed(const Ref<BirdController>& firstBirdController);
     /// The lab's entry, which tests nothing. `elixirData` may be null.
     void CheckBreed(const Ref<BirdController>& first, const Ref<BirdController>& second, const ElixirData* elixirData,
-                    int breedType);
+                    int breedType, const OutboxAmounts& returns = {});
     /// What the lab's Finish sends: both parents rest for their breeding period, the log entry of the pair is begun and
-    /// the egg is asked for. `elixirData` may be null.
+    /// the egg is asked for. `elixirData` may be null. `returns`: what the wheel cost, given back if the server refuses
+    /// the egg, as when a parent has gone meanwhile.
     void BreedInLab(const Ref<BirdController>& mother, const Ref<BirdController>& father, const ElixirData* elixirData,
-                    int breedType);
+                    int breedType, const OutboxAmounts& returns = {});
     /// Asks the server for the child of the pair that was chosen last.
-    void BreedBirds(const ElixirData* selectedElixirData, int breedType);
+    void BreedBirds(const ElixirData* selectedElixirData, int breedType, const OutboxAmounts& returns = {});
     /// Ends a running courtship at once; the egg still comes.
     void Skip();
 
@@ -76,6 +78,7 @@ private:
 
     void SendAviaryRequest() { BreedBirds(nullptr, BREED_TYPE_PARENTS); }
     void BreedHandle(const Json& answer, const Brood& brood);
+    void OnLabBreedingRefused(const OutboxAmounts& returned);
     void LayChild(const Json& answer, const Brood& brood);
 
     std::shared_ptr<BirdData> firstParent;

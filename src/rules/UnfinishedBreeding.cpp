@@ -131,7 +131,7 @@ std::int64_t LargestSpinsPrice(const Record& record) {
 }
 
 /// No more than the server can have taken for this wheel, and never less than nothing.
-void Refund(const Record& record, const Ref<BirdController>& mother, const Ref<BirdController>& father) {
+OutboxAmounts Returnable(const Record& record, const Ref<BirdController>& mother, const Ref<BirdController>& father) {
     const auto bounded = [](int amount, std::int64_t largest) {
         return static_cast<int>(std::clamp<std::int64_t>(largest, 0, amount));
     };
@@ -141,15 +141,24 @@ void Refund(const Record& record, const Ref<BirdController>& mother, const Ref<B
         Log::Warning("An unfinished breeding returns {} coins and {} feathers of the {} and {} that it names", coins,
                      feathers, record.coins, record.feathers);
     }
+    OutboxAmounts returned{};
+    returned[MONEY_AMOUNT] = coins;
+    returned[FEATHER_AMOUNT] = feathers;
+    return returned;
+}
+
+void Refund(const Record& record, const Ref<BirdController>& mother, const Ref<BirdController>& father) {
+    const OutboxAmounts returned = Returnable(record, mother, father);
     ActionManager& actions = *ActionManager::instanse;
-    if (coins != 0) actions.DoAction(ActionManager::ACTION_ADD_COIN, coins);
-    if (feathers != 0) actions.DoAction(ActionManager::ACTION_ADD_FEATHER, feathers);
+    if (returned[MONEY_AMOUNT] != 0) actions.DoAction(ActionManager::ACTION_ADD_COIN, returned[MONEY_AMOUNT]);
+    if (returned[FEATHER_AMOUNT] != 0) actions.DoAction(ActionManager::ACTION_ADD_FEATHER, returned[FEATHER_AMOUNT]);
 }
 
 /// As Finish without an elixir: an elixir that was chosen had not been confirmed, nor paid for.
-void LayEgg(const Ref<BirdController>& mother, const Ref<BirdController>& father, int price, int eggType) {
+void LayEgg(const Ref<BirdController>& mother, const Ref<BirdController>& father, int price, int eggType,
+            const OutboxAmounts& returns) {
     for (const Ref<BirdController>& parent : {mother, father}) parent->birdData->canShowNotification = false;
-    BreedManager::GetInstanse().BreedInLab(mother, father, nullptr, eggType);
+    BreedManager::GetInstanse().BreedInLab(mother, father, nullptr, eggType, returns);
     BreedManager::CountLabBreedingForGoals(price, mother->birdData->specie);
 }
 
@@ -204,6 +213,18 @@ void UnfinishedBreeding::Forget() {
     Outbox::Get().EraseNote(DataManager::User().id, NOTE);
 }
 
+OutboxAmounts UnfinishedBreeding::HandOver(const Ref<BirdController>& mother, const Ref<BirdController>& father) {
+    const std::optional<Record> record = Read(DataManager::User().id);
+    Forget();
+    return record ? Returnable(*record, mother, father) : OutboxAmounts{};
+}
+
+void UnfinishedBreeding::Leave() {
+    const std::optional<Record> record = Read(DataManager::User().id);
+    Forget();
+    if (record && record->spins == 0) Refund(*record, FindBird(record->mother), FindBird(record->father));
+}
+
 void UnfinishedBreeding::Complete() {
     DropStoredSetting();
     const UserData& user = DataManager::User();
@@ -222,7 +243,7 @@ void UnfinishedBreeding::Complete() {
     if (!record->eggType || !mother || !father || BreedManager::FindFullCageRefusal()) {
         return Refund(*record, mother, father);
     }
-    LayEgg(mother, father, record->price, *record->eggType);
+    LayEgg(mother, father, record->price, *record->eggType, Returnable(*record, mother, father));
     GiveClubExp(*record);
 }
 

@@ -3,8 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/Ref.h"
+#include "server/OutboxAmounts.h"
+
 namespace nestvale {
 
+class BirdController;
 class BirdData;
 
 /// A lab breeding between the start, which takes the coins, and Finish, which asks for the egg. Each step is a note of
@@ -24,6 +28,12 @@ public:
     static void NoteClubExpGiven();
     /// Once the egg is asked for, or the player leaves the wheel.
     static void Forget();
+    /// As the egg is asked for: forgets the record, and gives what a refusal of that request returns, by the same rule
+    /// as Complete's. It travels in the request's entry of the journal, which lives until the answer is read.
+    static OutboxAmounts HandOver(const Ref<BirdController>& mother, const Ref<BirdController>& father);
+    /// As the player leaves the wheel: a paid wheel that has turned is given up, and one that never turned returns its
+    /// start.
+    static void Leave();
 
     /// Once the player's own cage is on screen: lays the egg as Finish would, or, when that cannot be done any more,
     /// returns the coins and feathers, no more than the pair costs. Waits while another cage is on screen, since its

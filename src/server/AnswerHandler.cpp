@@ -1,5 +1,7 @@
 #include "server/AnswerHandler.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "data/DataManager.h"
@@ -38,6 +40,23 @@ void Settle(const RequestObject& request, bool isSuccess) {
     if (request.journalId != 0) Outbox::PostSettle(request.journalId, isSuccess);
 }
 
+/// The refusal's `{"error": reason}`, if its reason is a plain word.
+std::string ReadRefusalReason(const HttpResponse& response) {
+    constexpr std::size_t LONGEST_REASON = 64;
+    try {
+        const Json answer = JsonText::TryParse<Json>(DecodeBody(response.body, response.contentEncoding));
+        if (!answer.is_object() || !answer.contains("error") || !answer.at("error").is_string()) return {};
+        std::string reason = answer.at("error").get<std::string>();
+        const bool isWord =
+            !reason.empty() && reason.size() <= LONGEST_REASON && std::ranges::all_of(reason, [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+            });
+        return isWord ? reason : std::string();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 AnswerHandler::AnswerHandler(Request request, Lifetime client, std::stop_token stop)
@@ -47,6 +66,12 @@ bool AnswerHandler::GetResponseCallback(const HttpResponse& response) {
     Log::Debug("response status code : {0}", response.status);
     if (!Connectivity::IsStatusCodeOk(response.status)) {
         if (response.status == REFUSED) Settle(*request, false);
+        if (response.status == REFUSED && !request->onRefused.IsEmpty()) {
+            const std::string reason = ReadRefusalReason(response);
+            Log::Warning("The server refused {}: {}", request->command, reason.empty() ? "no reason given" : reason);
+            request->onRefused(reason);
+            return false;
+        }
         request->OnRequestOnError("Bad response from server..");
         Log::Error("Bad response from web server...");
         return false;

@@ -50,6 +50,7 @@ void HttpClientManager::SendRequestAsync(const Request& request, const std::stri
     if (!request->CheckOnError()) request->onError += Bind(this, &OnErrorHandle);
     ComposeRequest(*request, {UserId, SyncUserCageId, CageOwnerId}, requestParams);
     if (!request->isReplay && Outbox::IsJournaled(request->command)) JournalRequest(*request, UserId);
+    if (holdDepth > 0) return withheldRequests.push_back(request);
     if (togetherDepth > 0) return heldRequests.push_back(request);
     requestRunnable->AddRequest(request);
 }
@@ -70,6 +71,23 @@ void HttpClientManager::SendTogether(const std::function<void()>& compose) {
     compose();
 }
 
+std::vector<Request> HttpClientManager::Hold(const std::function<void()>& compose) {
+    struct Release {
+        HttpClientManager& client;
+        ~Release() { --client.holdDepth; }
+    };
+    ++holdDepth;
+    {
+        const Release release{*this};
+        compose();
+    }
+    return std::exchange(withheldRequests, {});
+}
+
+void HttpClientManager::Queue(const Request& request) {
+    requestRunnable->AddRequest(request);
+}
+
 void HttpClientManager::JournalRequest(RequestObject& request, const std::string& player) {
     const std::string base = Constants::SERVER_URL();
     if (!request.requestString.starts_with(base)) throw std::logic_error("A journaled request is not on the server");
@@ -83,6 +101,7 @@ void HttpClientManager::JournalRequest(RequestObject& request, const std::string
                                                .body = request.requestParams,
                                                .carries = request.carries,
                                                .settles = request.settles,
+                                               .returns = request.returns,
                                                .knownChange = DataManager::NewestChangeOf(player)},
                                               isWrittenAtOnce);
 }

@@ -78,6 +78,12 @@ public:
     /// the pending amounts: the requests of one deal are then all on disk before any of them leaves, or none is, so
     /// that a game that ends meanwhile sends all of them again at its next start, or none.
     void SendTogether(const std::function<void()>& compose);
+    /// Runs `compose`, whose requests are journaled as usual, and returns them instead of queueing them: the caller
+    /// queues each with Queue once an earlier request of its deal has succeeded, or drops its entry. Within
+    /// SendTogether they are written with the rest of the deal.
+    std::vector<Request> Hold(const std::function<void()>& compose);
+    /// Queues a request that Hold returned.
+    void Queue(const Request& request);
     RequestRunnable& GetRequestRunnable() { return *requestRunnable; }
 
     /// Queues the file at `url` for the folder `path`; see DownloadQueue. Pictures go into DataLoader::textures.
@@ -238,6 +244,9 @@ private:
     void JournalRequest(RequestObject& request, const std::string& player);
 
     std::shared_ptr<RequestRunnable> requestRunnable;
+    /// Composed within Hold, for its caller to queue.
+    int holdDepth = 0;
+    std::vector<Request> withheldRequests;
     /// Composed within SendTogether, and not queued yet.
     std::vector<Request> heldRequests;
     int togetherDepth = 0;

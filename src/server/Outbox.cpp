@@ -81,6 +81,7 @@ Outbox::Entry ReadEntry(const Json& json) {
                         .body = ReadText(json, "body"),
                         .carries = ReadAmounts(json.at("carries")),
                         .settles = ReadAmounts(json.at("settles")),
+                        .returns = json.contains("returns") ? ReadAmounts(json.at("returns")) : OutboxAmounts{},
                         .sentAt = ReadWhole(json, "sent")};
     // Sent again as they are, so they must be what this game composes: a journaled command on the game's own address.
     if (!Outbox::IsJournaled(entry.command)) throw std::runtime_error("an entry's command is not journaled");
@@ -205,7 +206,7 @@ std::int64_t Outbox::Journal(Entry entry, bool isWrittenAtOnce) {
 void Outbox::Settle(std::int64_t id, bool isSuccess) {
     const auto found = std::ranges::find(journal, id, &Entry::id);
     if (found == journal.end()) return;
-    if (isSuccess) AddPending(found->player, found->settles);
+    AddPending(found->player, isSuccess ? found->settles : found->returns);
     journal.erase(found);
     isDirty = true;
 }
@@ -256,6 +257,7 @@ Json Outbox::ToJson() const {
                            {"body", entry.body},
                            {"carries", nestvale::ToJson(entry.carries)},
                            {"settles", nestvale::ToJson(entry.settles)},
+                           {"returns", nestvale::ToJson(entry.returns)},
                            {"sent", entry.sentAt}});
     }
     return {{"format", FORMAT}, {"next", nextId}, {"players", std::move(owing)}, {"journal", std::move(entries)}};

@@ -41,6 +41,9 @@ public:
         OutboxAmounts carries{};
         /// Added to the player's pending amounts, in the step that removes the entry, when the answer is a success.
         OutboxAmounts settles{};
+        /// Added to the player's pending amounts, in the step that removes the entry, when the answer is a refusal:
+        /// what an earlier payment bought that the refused request was to deliver.
+        OutboxAmounts returns{};
         /// In seconds since the epoch.
         std::int64_t sentAt = 0;
 
@@ -90,8 +93,8 @@ public:
     /// Adds an entry, whose id and time are set here, and writes the outbox at once unless the caller writes it later,
     /// before the entry leaves. Returns the id.
     std::int64_t Journal(Entry entry, bool isWrittenAtOnce = true);
-    /// Removes the entry of a readable answer; on a success, its settle amounts become pending in the same step. An id
-    /// that is no longer journaled is ignored.
+    /// Removes the entry of a readable answer; on a success its settle amounts, on a refusal its returns, become
+    /// pending in the same step. An id that is no longer journaled is ignored.
     void Settle(std::int64_t id, bool isSuccess);
     /// Removes an entry without settling it, as for one too old to be sent again.
     void Drop(std::int64_t id);

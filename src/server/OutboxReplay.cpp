@@ -51,11 +51,13 @@ private:
         HttpClientManager::GetInstance().SendJournaled(entry, Observe());
     }
 
-    /// A request whose end, whatever it is, comes back here on the main thread. Its own error handler keeps a refusal
-    /// from showing the alert: a refusal settles the entry like any readable answer.
+    /// A request whose end, whatever it is, comes back here on the main thread. Its own handlers keep a refusal from
+    /// showing the alert: a refusal settles the entry like any readable answer, and may be what the player's other
+    /// device has brought about.
     Request Observe() {
         const Request request = NewRequest();
         request->onError += Unowned([](const std::string&) {});
+        request->onRefused += Unowned([](const std::string&) {});
         request->onCompleted +=
             Unowned([self = shared_from_this()](bool) { RunOnMainThread(Unowned([self] { self->OnEnded(); })); });
         return request;

@@ -23,6 +23,9 @@ public:
     RequestOnSuccess onSuccess;
     /// A failure text. A request that has none of these when it is sent gets the default one, which shows an alert.
     RequestOnError onError;
+    /// The reason word of a refusal (a 202), or "" when it gives none that can be read. A request with handlers here
+    /// gets them, even while the game is paused, in place of the error handlers.
+    RequestOnError onRefused;
     /// The answer's text, before it is parsed.
     GetStringResponse onGetStringResponse;
     /// Raised once after the others, whatever the outcome and also while the game is paused; true when the success
@@ -40,6 +43,8 @@ public:
     /// such a request never change the pending amounts themselves; they only show what the outbox has made pending.
     OutboxAmounts carries{};
     OutboxAmounts settles{};
+    /// What its refusal makes pending.
+    OutboxAmounts returns{};
     /// Set when it is journaled; 0 for a request that is not.
     std::int64_t journalId = 0;
     /// An entry of the journal sent again at a start: not journaled again, and its "events" may be another player's.

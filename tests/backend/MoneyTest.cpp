@@ -33,6 +33,18 @@ protected:
                 events.at("experience").get<std::int64_t>() - before.experience};
     }
 
+    /// Refused as an error, even by a command that answers with a status, and with nothing changed.
+    void ExpectRefused(const Client& client, const std::string& word, const Json& params,
+                       const std::string& reason = "balance_out_of_range") {
+        const Player before = server->ReadPlayer(client.id);
+        const Reply reply = client.Try(word, params);
+        EXPECT_EQ(reply.status, REFUSED) << word << " " << params;
+        EXPECT_EQ(reply.body, Json({{"error", reason}}).dump()) << word << " " << params;
+        const Player after = server->ReadPlayer(client.id);
+        EXPECT_TRUE(after == before) << word << " " << params << " changed the player, to "
+                                     << testing::PrintToString(Gain{after.coins, after.feathers, after.experience});
+    }
+
     int Bird(Id id, const char* key) const { return Entry("parrots", id).at(key); }
     int Item(Id id, const char* key) const { return Entry("items", id).at(key); }
 };
@@ -50,10 +62,6 @@ TEST_F(MoneyTest, ABirdCostsItsPriceUnlessItComesWithAnOffer) {
     EXPECT_EQ(GainOf(ann, "buy_parrot", order), (Gain{-Bird(11, "price"), 0, Bird(11, "buy_exp")}));
     order["parrot_id"] = 13;
     EXPECT_EQ(GainOf(ann, "buy_parrot", order), (Gain{0, -Bird(13, "buy_price_feather"), Bird(13, "buy_exp")}));
-
-    order.update({{"stage", "adult"}, {"inventory", 1}});
-    EXPECT_EQ(GainOf(ann, "buy_parrot", order), NOTHING);
-    EXPECT_EQ(ann.Send("get_inventory_items").at("parrots").size(), 1U);
 }
 
 TEST_F(MoneyTest, ItemsAndThemesCostTheirSalePriceUnlessFree) {
@@ -64,9 +72,8 @@ TEST_F(MoneyTest, ItemsAndThemesCostTheirSalePriceUnlessFree) {
     ASSERT_EQ(Item(4, "sale"), 10);
     EXPECT_EQ(GainOf(ann, "buy_theme", {{"item_id", 4}, {"free", 0}}), (Gain{-Item(4, "price") * 9 / 10}));
     EXPECT_EQ(GainOf(ann, "buy_theme", {{"item_id", 4}, {"free", 0}}), NOTHING);
-    EXPECT_EQ(GainOf(ann, "buy_theme", {{"item_id", 3}, {"free", 1}}), NOTHING);
-    EXPECT_EQ(GainOf(ann, "set_theme", {{"theme_id", 3}}), NOTHING);
-    EXPECT_EQ(ann.Cage().at("current_theme"), 3);
+    EXPECT_EQ(GainOf(ann, "set_theme", {{"theme_id", 4}}), NOTHING);
+    EXPECT_EQ(ann.Cage().at("current_theme"), 4);
 }
 
 TEST_F(MoneyTest, EachCageCostsItsSlotsPriceInItsCurrency) {
@@ -144,14 +151,40 @@ TEST_F(MoneyTest, AGiftPaysWhatWasStoredAndAnEarlyClaimCostsFeathers) {
               (Gain{0, -1}));
 }
 
-TEST_F(MoneyTest, OffersAndAdsPayTheServersAmountsOnce) {
+TEST_F(MoneyTest, AnOfferIsPaidForAndHandedOutOnceWhicheverDeviceTakesIt) {
     const Json offer = ann.UserInfo().at("user_offers").at(0);
     const auto amount = [&offer](const char* key) { return std::stoi(offer.at("reward").at(key).get<std::string>()); };
     const Json take = {{"user_offer_id", offer.at("user_offer_id")}};
-    EXPECT_EQ(GainOf(ann, "set_offer_end_date", take), (Gain{amount("coin_amount"), amount("feather_amount")}));
-    EXPECT_EQ(GainOf(ann, "set_offer_end_date", take), NOTHING);
-    EXPECT_TRUE(ann.UserInfo().at("user_offers").empty());
+    const Json bird = {
+        {"parrot_id", amount("creature_id")}, {"name", "Pip"}, {"gender", 1}, {"stage", "adult"}, {"inventory", 1}};
+    const Json theme = {{"item_id", amount("theme_id")}, {"free", 1}};
+    const auto inventory = [this] { return ann.Send("get_inventory_items").at("parrots").size(); };
 
+    // Nothing is given away before the take, and the take pays what the server's offer says, less its price.
+    ExpectRefused(ann, "buy_parrot", bird, "not_offered");
+    ExpectRefused(ann, "buy_theme", theme, "not_offered");
+    EXPECT_EQ(GainOf(ann, "set_offer_end_date", take),
+              (Gain{amount("coin_amount"), amount("feather_amount") - amount("discount_price")}));
+    EXPECT_EQ(GainOf(ann, "buy_parrot", bird), NOTHING);
+    EXPECT_EQ(GainOf(ann, "buy_theme", theme), NOTHING);
+    EXPECT_EQ(inventory(), 1U);
+
+    // The other device still shows the offer: its take, bird and theme are refused, and cost nothing.
+    ExpectRefused(ann, "set_offer_end_date", take, "offer_taken");
+    ExpectRefused(ann, "buy_parrot", bird, "not_offered");
+    ExpectRefused(ann, "buy_theme", theme, "not_offered");
+    EXPECT_EQ(inventory(), 1U);
+    EXPECT_TRUE(ann.UserInfo().at("user_offers").empty());
+    EXPECT_TRUE(server->ReadPlayer(ann.id).themes.contains(amount("theme_id")));
+}
+
+TEST_F(MoneyTest, AnOfferThatHasEndedIsRefused) {
+    const Json offer = bob.UserInfo().at("user_offers").at(0);
+    now += offer.at("end_date").get<Seconds>();
+    ExpectRefused(bob, "set_offer_end_date", {{"user_offer_id", offer.at("user_offer_id")}}, "offer_ended");
+}
+
+TEST_F(MoneyTest, AnAdPaysTheServersAmountOnce) {
     const Json ad = Get(ann.port, "/appservice/api.php?t=get_all_ads&market=2").Parsed().at("xpromotion").at(0);
     const Json reward = {{"ad_id", ad.at("ad_id")}, {"reward_type", "feather"}, {"reward_value", 9999}};
     EXPECT_EQ(GainOf(ann, "set_ad_reward_recieved", reward), (Gain{0, ad.at("reward_value")}));
@@ -189,18 +222,6 @@ protected:
         server->EditPlayer(ann.id, [&](Player& player) {
             player.coins = coins, player.feathers = feathers, player.experience = experience;
         });
-    }
-
-    /// Refused as an error, even by a command that answers with a status, and with nothing changed.
-    void ExpectRefused(const Client& client, const std::string& word, const Json& params,
-                       const std::string& reason = "balance_out_of_range") {
-        const Player before = server->ReadPlayer(client.id);
-        const Reply reply = client.Try(word, params);
-        EXPECT_EQ(reply.status, REFUSED) << word << " " << params;
-        EXPECT_EQ(reply.body, Json({{"error", reason}}).dump()) << word << " " << params;
-        const Player after = server->ReadPlayer(client.id);
-        EXPECT_TRUE(after == before) << word << " " << params << " changed the player, to "
-                                     << testing::PrintToString(Gain{after.coins, after.feathers, after.experience});
     }
 };
 

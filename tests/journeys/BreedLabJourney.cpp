@@ -21,6 +21,7 @@
 #include "shell/GameScene.h"
 #include "shell/dialog/LayoutManager.h"
 #include "shell/dialog/Loading.h"
+#include "shell/texts/StringsConstants.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ClubSteps.h"
 #include "support/game/Journey.h"
@@ -479,6 +480,71 @@ TEST_F(BreedLabJourney, WhatCannotGoOnChargesNothingAndLetsThePlayerOut) {
     Tap("Finish");
     Tap(LAB + "/Close");
     EXPECT_TRUE(server.Sent("breeding_new").empty());
+}
+
+// The player's other device sells a parent between Start and Finish: the refused egg returns what the wheel took.
+TEST_F(BreedLabJourney, AParentSoldElsewhereBetweenStartAndFinishTakesNothingForNothing) {
+    OpenLab();
+    Odds().specialProb = 0;
+    User().configData.breedSpinPricesByType.at(1).at(1) = {3, 4};
+    const backend::Player before = ServerPlayer();
+    PickPair();
+    Tap("Start");
+    Spin();
+    Settle();
+    const std::int64_t start = before.coins - ServerPlayer().coins;
+    ASSERT_GT(start, 0) << "the start has reached the server";
+    const Id kiwi = Util::ParseInt(Row("Kiwi")->birdData->userBirdId);
+    server.EditPlayer(PlayerId(), [&](backend::Player& player) {
+        std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == kiwi; });
+    });
+
+    Tap("Finish");
+    Settle();
+    EXPECT_TRUE(Shows(Util::Substitute(StringsConstants::breedRefused, start, 3)));
+    Screenshot("lab-refused");
+    Tap("Alert Dialog/Ok");
+    Reopen();
+    Settle();
+    const backend::Player after = ServerPlayer();
+    EXPECT_EQ(std::tuple(after.coins, after.feathers), std::tuple(before.coins, before.feathers));
+    EXPECT_EQ(after.birds.size(), before.birds.size() - 1) << "an egg for nothing";
+    EXPECT_EQ(std::tuple(User().coin, User().feather), std::tuple(after.coins, after.feathers));
+}
+
+// Feathers spent on two devices leave the balance below zero: a free spin still turns, and the wheel says what a paid
+// one needs.
+TEST_F(BreedLabJourney, AWheelThatCannotBePaidSaysSoAndAFreeSpinStillTurns) {
+    OpenLab(5, [&](Id me) { server.EditPlayer(me, [](backend::Player& player) { player.feathers = -10; }); });
+    Odds().specialProb = 0;
+    User().configData.breedSpinPricesByType.at(1).at(1) = {0, 5};
+    const backend::Player before = ServerPlayer();
+    PickPair();
+    Tap("Start");
+    Spin();
+    Tap("Spin Button");
+    EXPECT_TRUE(Shows(Util::Substitute(StringsConstants::spinNeedsFeathers, 5, -10)));
+    Tap("Finish");
+    Settle();
+    EXPECT_EQ(ServerPlayer().birds.size(), before.birds.size() + 1) << "the free spin's egg";
+    EXPECT_EQ(ServerPlayer().feathers, -10);
+}
+
+TEST_F(BreedLabJourney, AWheelLeftBeforeItTurnsReturnsItsStart) {
+    OpenLab(5, [&](Id me) { server.EditPlayer(me, [](backend::Player& player) { player.feathers = -10; }); });
+    User().configData.breedSpinPricesByType.at(1).at(1) = {5};
+    const backend::Player before = ServerPlayer();
+    PickPair();
+    Tap("Start");
+    Tap("Hub");
+    EXPECT_TRUE(Shows(Util::Substitute(StringsConstants::spinNeedsFeathers, 5, -10)));
+    Tap(LAB + "/Close");
+    Settle();
+    EXPECT_EQ(ServerPlayer().coins, before.coins) << "the start of a wheel that never turned";
+    EXPECT_EQ(User().coin, before.coins);
+    Reopen();
+    Settle();
+    EXPECT_EQ(ServerPlayer().coins, before.coins);
 }
 
 // A pair's price comes from the server: the largest prices must not wrap around, and none may pay the player.

@@ -258,7 +258,11 @@ enum class Moment {
     ChargeAnswerLost,
     Charged,
     Turning,
-    Result
+    Result,
+    /// Finish's request has reached the server, which has not applied it.
+    FinishSent,
+    /// The server has answered Finish's request, and the answer is never read.
+    FinishAnswered
 };
 
 struct SpinKill {
@@ -267,6 +271,8 @@ struct SpinKill {
     bool isColoured;
     /// Sold, on the server, before the next start.
     bool isFatherGone = false;
+    /// Sold on the player's other device between the spin and Finish.
+    bool isFatherSoldBeforeFinish = false;
     /// The player taps Quit on the alert instead of being killed there.
     bool isQuit = false;
     /// Another account starts on the device before this player comes back.
@@ -286,6 +292,16 @@ const SpinKill SPIN_KILLS[] = {
     {"OnParents", Moment::Result, false},
     {"OnColours", Moment::Result, true},
     {"OnColoursWithTheFatherSold", Moment::Result, true, true},
+    {"Before_breeding_new", Moment::FinishSent, true},
+    {"Held_breeding_new", Moment::FinishAnswered, true},
+    {.name = "Before_breeding_newWithTheFatherSoldElsewhere",
+     .moment = Moment::FinishSent,
+     .isColoured = true,
+     .isFatherSoldBeforeFinish = true},
+    {.name = "Held_breeding_newWithTheFatherSoldElsewhere",
+     .moment = Moment::FinishAnswered,
+     .isColoured = true,
+     .isFatherSoldBeforeFinish = true},
     {.name = "ChargeLostThenKilledAtTheAlert", .moment = Moment::ChargeLost, .isColoured = true},
     {.name = "ChargeLostThenQuitFromTheAlert", .moment = Moment::ChargeLost, .isColoured = true, .isQuit = true},
     {.name = "ChargeAnswerLostThenQuitFromTheAlert",
@@ -400,6 +416,22 @@ void FixTheOdds(bool isColoured) {
     game.Tap("Start");
     if (kill.moment != Moment::Charged) game.Tap(game.IsVisible("Spin Button") ? "Spin Button" : "Hub");
     Json seen{{"egg_type", 0}};
+    if (kill.moment == Moment::FinishSent || kill.moment == Moment::FinishAnswered) {
+        game.WaitUntil([&] { return game.IsVisible("Finish") && game.Find<ui::Button>("Finish")->IsEnabled(); });
+        game.Settle();
+        backend::LocalServer& server = *game.GetApplication()->GetLocalServer();
+        if (kill.isFatherSoldBeforeFinish) {
+            server.EditPlayer(Util::ParseInt(DataManager::User().id), [](backend::Player& player) {
+                std::erase_if(player.birds, [](const backend::Bird& bird) { return bird.name == "Skye"; });
+            });
+        }
+        const auto strike = [tellAndDie](backend::Exchange& exchange) {
+            if (exchange.command == "breeding_new") tellAndDie();
+        };
+        kill.moment == Moment::FinishSent ? server.BeforeExchange(strike) : server.AfterExchange(strike);
+        game.Tap("Finish");
+        throw std::runtime_error("Finish sent nothing");
+    }
     if (kill.moment == Moment::Result) {
         game.WaitUntil([&] { return game.IsVisible("Finish") && game.Find<ui::Button>("Finish")->IsEnabled(); });
         seen["egg_type"] = game.Find<EggStick>("Egg Stick")->GetEggType();
@@ -489,7 +521,7 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
         EXPECT_LT(charged.coins, before.coins) << "the start took no coins";
     }
     const auto father = std::ranges::find(charged.birds, std::string("Skye"), &backend::Bird::name);
-    ASSERT_NE(father, charged.birds.end());
+    ASSERT_EQ(father == charged.birds.end(), kill.isFatherSoldBeforeFinish);
     if (kill.isFatherGone) {
         OpenServer(folder).EditPlayer(me, [id = father->id](backend::Player& player) {
             std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == id; });
@@ -529,7 +561,9 @@ TEST_P(KilledSpin, TheNextStartLaysTheEggOrReturnsWhatWasPaid) {
         EXPECT_THAT(after.breedLog, testing::IsEmpty());
         EXPECT_THAT(shown.at("warnings"),
                     testing::Contains(testing::HasSubstr("unfinished breeding")).Times(kill.isNoteDropped ? 1 : 0));
-    } else if (const bool isEggDue = kill.moment >= Moment::Turning && !kill.isFatherGone; !isEggDue) {
+    } else if (const bool isEggDue =
+                   kill.moment >= Moment::Turning && !kill.isFatherGone && !kill.isFatherSoldBeforeFinish;
+               !isEggDue) {
         EXPECT_EQ(after.coins, before.coins) << "the price was not returned";
         EXPECT_EQ(after.feathers, before.feathers) << "the spins were not returned";
         EXPECT_THAT(after.breedLog, testing::IsEmpty());

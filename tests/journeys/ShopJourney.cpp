@@ -18,6 +18,7 @@
 #include "shell/texts/StringsConstants.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/Journey.h"
+#include "support/game/SecondPlayer.h"
 #include "util/Constants.h"
 
 namespace nestvale::test {
@@ -428,6 +429,61 @@ TEST_F(Shop, TheOfferCostsOnceAndGrantsEverything) {
     EXPECT_EQ(Text({Card("Moonlit Garden"), "Buy"}), StringsConstants::USE);
     Open("Inventory");
     EXPECT_THAT(Dialog().itemsPool, SizeIs(1));
+}
+
+// A game that started before the player's other device took the offer still shows it.
+TEST_F(Shop, AnOfferTakenOnAnotherDeviceIsNeitherChargedNorHandedOutAgain) {
+    constexpr Id MACAW = 41;
+    StartAsPlayer(5);
+    {
+        SecondPlayer otherDevice(*this, PlayerId());
+        otherDevice.Do([](GameDriver& game) {
+            const ExpectedErrors restartDialog("=error=");
+            game.Tap("Special Offer Button");
+            game.Tap("Prices/Buy");
+        });
+    }
+    const backend::Player taken = ServerPlayer();
+    ASSERT_EQ(std::ranges::count(taken.birds, MACAW, &backend::Bird::kind), 1);
+
+    const ExpectedErrors restartDialog("=error=");
+    Tap("Special Offer Button");
+    Tap("Prices/Buy");
+    Settle();
+    EXPECT_TRUE(Shows(StringsConstants::OFFER_GONE));
+    const backend::Player after = ServerPlayer();
+    EXPECT_EQ(std::tuple(after.coins, after.feathers), std::tuple(taken.coins, taken.feathers));
+    EXPECT_EQ(std::ranges::count(after.birds, MACAW, &backend::Bird::kind), 1) << "a second bird";
+    EXPECT_THAT(server.Sent("buy_parrot"), SizeIs(1)) << "only the other device's";
+    EXPECT_EQ(Text(GameScene::instance->coinsLabel), std::to_string(after.coins));
+    EXPECT_EQ(Text(GameScene::instance->feathersLabel), std::to_string(after.feathers));
+    EXPECT_FALSE(IsVisible("Special Offer Button"));
+    Screenshot("offer-gone");
+}
+
+// The purse shows the price from the tap, and not a second time when the answer comes.
+TEST_F(Shop, ASlowOffersPriceShowsAtTheTapAndOnce) {
+    const ExpectedErrors restartDialog("=error=");
+    StartAsPlayer(5);
+    const backend::Player before = ServerPlayer();
+    server.HoldAnswer("set_offer_end_date");
+    server.HoldAnswer("sync_cage");
+    Tap("Special Offer Button");
+    Tap("Prices/Buy");
+    const auto purse = [this] {
+        return std::tuple(Text(GameScene::instance->coinsLabel), Text(GameScene::instance->feathersLabel));
+    };
+    const auto shown = std::tuple(std::to_string(before.coins + 1000), std::to_string(before.feathers + 5 - 20));
+    EXPECT_EQ(purse(), shown);
+
+    server.Behave("set_offer_end_date");
+    Settle();
+    EXPECT_EQ(purse(), shown);
+    server.Behave("sync_cage");
+    Settle();
+    EXPECT_EQ(purse(), shown);
+    const backend::Player after = ServerPlayer();
+    EXPECT_EQ(std::tuple(std::to_string(after.coins), std::to_string(after.feathers)), shown);
 }
 
 TEST_F(Shop, AnOfferWithoutItsRewardSellsNothing) {

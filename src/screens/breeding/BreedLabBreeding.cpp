@@ -110,8 +110,8 @@ void BreedLabDialog::SendBreeding() {
     const Ref<BirdController> mother = female.FindParent();
     const Ref<BirdController> father = male.FindParent();
     const int breedType = wheel.value().EggTypeOf(eggColorMode);
-    UnfinishedBreeding::Forget();
-    BreedManager::GetInstanse().BreedInLab(mother, father, elixirData ? &*elixirData : nullptr, breedType);
+    const OutboxAmounts returns = UnfinishedBreeding::HandOver(mother, father);
+    BreedManager::GetInstanse().BreedInLab(mother, father, elixirData ? &*elixirData : nullptr, breedType, returns);
 
     Hide();
     DialogManager::GetInstance().ShowLoadingScreen();

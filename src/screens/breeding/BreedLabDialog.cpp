@@ -115,8 +115,8 @@ void BreedLabDialog::OnTweenComplete() {
 }
 
 void BreedLabDialog::Hide() {
-    // A player who leaves a paid wheel has given up its egg; a game that ends meanwhile has not.
-    if (wheel) UnfinishedBreeding::Forget();
+    // A player who leaves a paid wheel after a spin has given up its egg; a game that ends meanwhile has not.
+    if (wheel) UnfinishedBreeding::Leave();
     ResetWheels();
     Dialog::Hide();
     ShowSpecialBreedTime();

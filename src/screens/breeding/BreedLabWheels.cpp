@@ -53,6 +53,10 @@ const char* SpecialImageOf(int wheelId) {
     return wheelId == FIRE_WHEEL ? SpecialRouletteDIalog::SPECIAL_IMAGE_FIRE : SpecialRouletteDIalog::SPECIAL_IMAGE;
 }
 
+bool CanPayForSpin(int price) {
+    return price <= 0 || DataManager::User().feather >= price;
+}
+
 }  // namespace
 
 std::optional<BreedWheel::Tables> BreedLabDialog::FindTables(int wheelId) const {
@@ -85,7 +89,7 @@ void BreedLabDialog::initRoulette(int wheelId) {
     }
 
     // Only a spin leads to Finish, so a player who cannot pay for the first one may leave.
-    SetSpinMode(DataManager::User().feather >= wheel->GetSpinPrice());
+    SetSpinMode(CanPayForSpin(wheel->GetSpinPrice()));
 }
 
 void BreedLabDialog::SetSpinMode(bool isOn) {
@@ -96,7 +100,12 @@ void BreedLabDialog::SetSpinMode(bool isOn) {
 
 void BreedLabDialog::OnSpinButtonClicked() {
     const int price = wheel.value().GetSpinPrice();
-    if (isSpinning || DataManager::User().feather < price) return;
+    if (isSpinning) return;
+    // Feathers spent on another device as well may leave the balance below zero; a free spin is still free.
+    if (!CanPayForSpin(price)) {
+        return Util::ShowToastMassage(
+            Util::Substitute(StringsConstants::spinNeedsFeathers, price, DataManager::User().feather));
+    }
 
     const BreedWheel::Spin spin = wheel->SpinOnce(TakeLuckySpin());
     const bool isSpecial = spin.result == EggColorMode::special;

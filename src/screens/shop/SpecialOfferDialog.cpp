@@ -17,6 +17,7 @@
 #include "screens/shop/ItemBuyDialog.h"
 #include "screens/shop/SpecialRewardIIem.h"
 #include "server/HttpClientManager.h"
+#include "server/Outbox.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/texts/StringsConstants.h"
@@ -33,6 +34,14 @@ constexpr std::pair<RewardData::RewardType, std::string RewardData::*> BUNDLE[] 
     {RewardData::type_theme, &RewardData::ThemeId},
     {RewardData::type_creature, &RewardData::CreatureId},
 };
+
+/// What the take changes on the server: the bundle's coins and feathers, less the price.
+OutboxAmounts CarriedByTheTake(const RewardData& reward, int price) {
+    OutboxAmounts carried{};
+    carried[MONEY_AMOUNT] = Util::ParseInt(reward.CoinAmount);
+    carried[FEATHER_AMOUNT] = Util::ParseInt(reward.FeatherAmount) - price;
+    return carried;
+}
 
 int GetPercentOff(const RewardData& reward) {
     const double full = Util::ParseDouble(reward.Price);
@@ -118,20 +127,55 @@ void SpecialOfferDialog::BuyOffer() {
 
 void SpecialOfferDialog::PurchaseCompleted(int price) {
     Hide();
-    // The bundle's goods and the offer's end are on disk together before any leaves. The end's success makes the
-    // price the player's to report, in the step that reads its answer, at a next start too.
+    // The take carries the price and the bundle's coins and feathers, which the server pays in it, so that the purse
+    // shows them from the tap. The bundle's theme and bird are written with it, and leave only once it has succeeded:
+    // the server gives them for nothing only to an offer that it has just handed over.
     HttpClientManager& client = HttpClientManager::GetInstance();
     client.SendTogether([&] {
-        for (const Ref<SpecialRewardIIem>& row : specialRewardIIemList) HandOut(row->rewardType);
-        const Request request = NewRequest(
-            this, [price] { ActionManager::instanse->ShowPendingAction(ActionManager::ACTION_BUY_OFFER, price); });
-        request->settles = ActionManager::PendingOf(ActionManager::ACTION_BUY_OFFER, price);
-        client.SetOfferEndDate(offer->UserOfferId, request);
+        HandOutRows(false);
+        const OutboxAmounts carried = CarriedByTheTake(*rewardData, price);
+        const auto goods = std::make_shared<std::vector<Request>>();
+        const Request take = NewRequest(this, [goods] { SendTheGoods(*goods); });
+        take->onRefused +=
+            OnMainThread(this, [this, goods, carried](const std::string&) { OnRefused(*goods, carried); });
+        take->carries = carried;
+        client.SetOfferEndDate(offer->UserOfferId, take);
+        ActionManager::instanse->ShowPendingAction(ActionManager::ACTION_BUY_OFFER, price);
+        *goods = client.Hold([&] { HandOutRows(true); });
     });
     gameScene()->offerBuyComplete();
     if (rewardData->Feature.empty()) return;
     DialogManager::GetInstance().ShowOkDialog(StringsConstants::OFFER_ACTIVATING, StringsConstants::OFFER_RESTART,
                                               StringsConstants::restart, Bind(&GlobalScene::RestartGame));
+}
+
+void SpecialOfferDialog::SendTheGoods(const std::vector<Request>& goods) {
+    for (const Request& good : goods) HttpClientManager::GetInstance().Queue(good);
+}
+
+/// Taken on another device, or ended: the server took nothing and gives nothing, so the purse takes back what the tap
+/// showed, and the bundle's goods never leave.
+void SpecialOfferDialog::OnRefused(const std::vector<Request>& goods, const OutboxAmounts& carried) {
+    for (const Request& good : goods) Outbox::Get().Drop(good->journalId);
+    ActionManager& actions = *ActionManager::instanse;
+    if (carried[MONEY_AMOUNT] != 0) actions.ShowPendingAction(ActionManager::ACTION_ADD_COIN, -carried[MONEY_AMOUNT]);
+    if (carried[FEATHER_AMOUNT] != 0) {
+        actions.ShowPendingAction(ActionManager::ACTION_ADD_FEATHER, -carried[FEATHER_AMOUNT]);
+    }
+    DialogManager& dialogs = DialogManager::GetInstance();
+    dialogs.HideLoadingScreen();
+    // In place of the call to restart for the feature, which the player has not got.
+    if (rewardData && !rewardData->Feature.empty()) DialogManager::HideAlertDialog();
+    dialogs.ShowOkDialog(offer ? offer->Name : "", StringsConstants::OFFER_GONE, StringsConstants::ok,
+                         Bind(&DialogManager::HideAlertDialog));
+}
+
+/// The theme and the bird, which have requests of their own, or else the coins and feathers, which the take pays.
+void SpecialOfferDialog::HandOutRows(bool areGoods) {
+    for (const Ref<SpecialRewardIIem>& row : specialRewardIIemList) {
+        const bool isGood = row->rewardType == RewardData::type_theme || row->rewardType == RewardData::type_creature;
+        if (isGood == areGoods) HandOut(row->rewardType);
+    }
 }
 
 void SpecialOfferDialog::HandOut(RewardData::RewardType type) {

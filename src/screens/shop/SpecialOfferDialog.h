@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "data/RewardData.h"
+#include "server/OutboxAmounts.h"
+#include "server/RequestObject.h"
 #include "shell/dialog/Dialog.h"
 
 namespace nestvale {
@@ -28,6 +30,9 @@ private:
 
     void BuyOffer();
     void PurchaseCompleted(int price);
+    static void SendTheGoods(const std::vector<Request>& goods);
+    void OnRefused(const std::vector<Request>& goods, const OutboxAmounts& carried);
+    void HandOutRows(bool areGoods);
     void HandOut(RewardData::RewardType type);
     void AddTheme(const std::string& themeId);
     void AddCreature(const std::string& birdId);
