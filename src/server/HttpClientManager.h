@@ -78,6 +78,8 @@ public:
     /// the pending amounts: the requests of one deal are then all on disk before any of them leaves, or none is, so
     /// that a game that ends meanwhile sends all of them again at its next start, or none.
     void SendTogether(const std::function<void()>& compose);
+    /// Writes the outbox again, and sends what waited for that in order; tells the player again when it still cannot.
+    void RetrySaving();
     RequestRunnable& GetRequestRunnable() { return *requestRunnable; }
 
     /// Queues the file at `url` for the folder `path`; see DownloadQueue. Pictures go into DataLoader::textures.
@@ -236,10 +238,16 @@ private:
     void Post(const char* command, const Request& request, const Parameters& parameters);
     void GetAsUnknownPlayer(const char* command, const Request& request, Parameters parameters);
     void JournalRequest(RequestObject& request, const std::string& player);
+    /// A journaled request leaves only once its entry is on disk; until then it waits, and the next step end tells
+    /// the player that the game cannot save.
+    void Queue(const Request& request);
+    void SendWritten();
 
     std::shared_ptr<RequestRunnable> requestRunnable;
     /// Composed within SendTogether, and not queued yet.
     std::vector<Request> heldRequests;
+    /// Journaled, and not on disk: they wait for a write, in the order in which they were composed.
+    std::vector<Request> unwritten;
     int togetherDepth = 0;
     std::shared_ptr<DownloadQueue> downloads;
 };
