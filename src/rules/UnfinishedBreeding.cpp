@@ -16,6 +16,7 @@
 #include "rules/ActionManager.h"
 #include "rules/BreedManager.h"
 #include "screens/breeding/BreedLabDialog.h"
+#include "server/HttpClientManager.h"
 #include "server/Outbox.h"
 #include "util/Global.h"
 
@@ -243,8 +244,11 @@ void UnfinishedBreeding::Complete() {
     if (!record->eggType || !mother || !father || BreedManager::FindFullCageRefusal()) {
         return Refund(*record, mother, father);
     }
-    LayEgg(mother, father, record->price, *record->eggType, Returnable(*record, mother, father));
-    GiveClubExp(*record);
+    // The egg and the club's share go to disk in one write with the note's end, so that a kill gives both or neither.
+    HttpClientManager::GetInstance().SendTogether([&] {
+        LayEgg(mother, father, record->price, *record->eggType, Returnable(*record, mother, father));
+        GiveClubExp(*record);
+    });
 }
 
 }  // namespace nestvale

@@ -112,7 +112,7 @@ void HttpClientManager::SyncPendingOf(const std::string& player, Request request
     ComposeRequest(*request, {.userId = player}, parameters.text);
     JournalRequest(*request, player);
     request->isReplay = true;  // its "events" are not those of the player who starts, perhaps
-    requestRunnable->AddRequest(request);
+    Queue(request);
 }
 
 void HttpClientManager::Sync(const std::string& requestJsonStr, Request request) {

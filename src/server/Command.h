@@ -79,7 +79,7 @@ inline constexpr char CHECK_GOOGLE_CONNECT[] = "check_google_connect";
 /// none was. Not the ad reward (`set_ad_reward_recieved`, which APIManager sends): the server pays it once per ad
 /// whatever comes again, the game shows its feathers only from the answer, and the ad that is due stays in the settings
 /// until an answer is read, to be asked for again at each start, so a journal entry would add nothing.
-inline constexpr std::array<std::string_view, 23> JOURNALED{
+inline constexpr std::array<std::string_view, 24> JOURNALED{
     SYNC_CAGE,
     SYNC,
     BUY_BIRD,
@@ -96,6 +96,7 @@ inline constexpr std::array<std::string_view, 23> JOURNALED{
     SET_OFFER_END_DATE,
     CLAIM_PEARL,
     ADD_CLAN,
+    ADD_CLAN_EXP,
     ACTIVATE_SPECIAL_BREED,
     ADD_GIFT_FOR_FRIEND,
     UNLOCK_GOOD,

@@ -52,7 +52,7 @@ void HttpClientManager::SendRequestAsync(const Request& request, const std::stri
     if (!request->isReplay && Outbox::IsJournaled(request->command)) JournalRequest(*request, UserId);
     if (holdDepth > 0) return withheldRequests.push_back(request);
     if (togetherDepth > 0) return heldRequests.push_back(request);
-    requestRunnable->AddRequest(request);
+    Queue(request);
 }
 
 void HttpClientManager::SendTogether(const std::function<void()>& compose) {
@@ -63,7 +63,7 @@ void HttpClientManager::SendTogether(const std::function<void()>& compose) {
             if (--client.togetherDepth > 0) return;
             // One write for the whole deal, so that a kill finds all of it on disk or none.
             Outbox::Get().Commit();
-            for (Request& held : std::exchange(client.heldRequests, {})) client.requestRunnable->AddRequest(held);
+            for (Request& held : std::exchange(client.heldRequests, {})) client.Queue(held);
         }
     };
     ++togetherDepth;
@@ -84,8 +84,29 @@ std::vector<Request> HttpClientManager::Hold(const std::function<void()>& compos
     return std::exchange(withheldRequests, {});
 }
 
+void HttpClientManager::RetrySaving() {
+    Outbox& outbox = Outbox::Get();
+    if (!outbox.Commit()) {
+        Services::GetFailures()->ShowCannotSaveDialog(outbox.LastFailure() == Outbox::WriteFailure::TooMuch);
+        return;
+    }
+    SendWritten();
+}
+
 void HttpClientManager::Queue(const Request& request) {
-    requestRunnable->AddRequest(request);
+    if (request->journalId == 0) return requestRunnable->AddRequest(request);
+    unwritten.push_back(request);
+    SendWritten();
+}
+
+void HttpClientManager::SendWritten() {
+    // In order: one that is not on disk keeps those after it waiting.
+    const Outbox& outbox = Outbox::Get();
+    auto first = unwritten.begin();
+    for (; first != unwritten.end() && outbox.IsOnDisk((*first)->journalId); ++first) {
+        requestRunnable->AddRequest(*first);
+    }
+    unwritten.erase(unwritten.begin(), first);
 }
 
 void HttpClientManager::JournalRequest(RequestObject& request, const std::string& player) {
@@ -114,7 +135,7 @@ void HttpClientManager::SendJournaled(const Outbox::Entry& entry, const Request&
     request->journalId = entry.id;
     request->isReplay = true;
     if (!request->CheckOnError()) request->onError += Bind(this, &OnErrorHandle);
-    requestRunnable->AddRequest(request);
+    Queue(request);
 }
 
 void HttpClientManager::Download(const std::string& url, const std::string& path, bool isImportant,

@@ -82,8 +82,11 @@ public:
     /// queues each with Queue once an earlier request of its deal has succeeded, or drops its entry. Within
     /// SendTogether they are written with the rest of the deal.
     std::vector<Request> Hold(const std::function<void()>& compose);
-    /// Queues a request that Hold returned.
+    /// Queues a request that Hold returned. A journaled request leaves only once its entry is on disk; until then it
+    /// waits, and the next step end tells the player that the game cannot save.
     void Queue(const Request& request);
+    /// Writes the outbox again, and sends what waited for that in order; tells the player again when it still cannot.
+    void RetrySaving();
     RequestRunnable& GetRequestRunnable() { return *requestRunnable; }
 
     /// Queues the file at `url` for the folder `path`; see DownloadQueue. Pictures go into DataLoader::textures.
@@ -242,6 +245,7 @@ private:
     void Post(const char* command, const Request& request, const Parameters& parameters);
     void GetAsUnknownPlayer(const char* command, const Request& request, Parameters parameters);
     void JournalRequest(RequestObject& request, const std::string& player);
+    void SendWritten();
 
     std::shared_ptr<RequestRunnable> requestRunnable;
     /// Composed within Hold, for its caller to queue.
@@ -249,6 +253,8 @@ private:
     std::vector<Request> withheldRequests;
     /// Composed within SendTogether, and not queued yet.
     std::vector<Request> heldRequests;
+    /// Journaled, and not on disk: they wait for a write, in the order in which they were composed.
+    std::vector<Request> unwritten;
     int togetherDepth = 0;
     std::shared_ptr<DownloadQueue> downloads;
 };

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Clock.h"
@@ -14,16 +15,15 @@
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "server/Command.h"
+#include "util/services/Services.h"
 
 namespace nestvale {
 namespace {
 
 constexpr int FORMAT = 1;
-/// More than any game leaves unanswered; a file beyond these is not this game's.
-constexpr std::uintmax_t LARGEST_FILE = 8 << 20;
-constexpr std::size_t LONGEST_JOURNAL = 1000;
 
 std::unique_ptr<Outbox> opened;
+Outbox::Writer writer;
 std::mutex settlementsMutex;
 std::vector<std::pair<std::int64_t, bool>> settlements;
 
@@ -127,7 +127,15 @@ void Outbox::Close() {
 }
 
 void Outbox::CommitCurrent() {
-    if (opened) Get().Commit();
+    if (!opened) return;
+    Outbox& outbox = Get();
+    if (outbox.failure == WriteFailure::None) outbox.Commit();
+    if (outbox.failure == WriteFailure::None || std::exchange(outbox.isFailureTold, true)) return;
+    Services::GetFailures()->ShowCannotSaveDialog(outbox.failure == WriteFailure::TooMuch);
+}
+
+void Outbox::UseWriter(Writer newWriter) {
+    writer = std::move(newWriter);
 }
 
 bool Outbox::IsJournaled(std::string_view command) {
@@ -229,14 +237,30 @@ OutboxAmounts Outbox::Unanswered(const std::string& player) const {
     return carried;
 }
 
-void Outbox::Commit() {
-    if (!isDirty || file.empty()) return;
-    try {
-        Files::WriteAtomically(file, ToJson().dump());
-        isDirty = false;
-    } catch (const std::exception& failure) {
-        Log::Error("The outbox cannot be written: {}", failure.what());
+bool Outbox::Commit() {
+    if (!isDirty || file.empty()) return true;
+    const auto fail = [this](WriteFailure why, const std::string& reason) {
+        if (failure == WriteFailure::None) Log::Error("The outbox cannot be written: {}", reason);
+        failure = why;
+        return false;
+    };
+    // What the next start would drop stays out of the file, which keeps the last snapshot that it reads.
+    if (journal.size() > LONGEST_JOURNAL) {
+        return fail(WriteFailure::TooMuch, fmt::format("{} requests are unanswered", journal.size()));
     }
+    const std::string text = ToJson().dump();
+    if (text.size() > LARGEST_FILE) return fail(WriteFailure::TooMuch, fmt::format("it takes {} bytes", text.size()));
+    try {
+        writer ? writer(file, text) : Files::WriteAtomically(file, text);
+    } catch (const std::exception& written) {
+        return fail(WriteFailure::NoRoom, written.what());
+    }
+    if (failure != WriteFailure::None) Log::Info("The outbox is written again");
+    isDirty = false;
+    writtenNextId = nextId;
+    failure = WriteFailure::None;
+    isFailureTold = false;
+    return true;
 }
 
 Json Outbox::ToJson() const {
@@ -295,7 +319,7 @@ void Outbox::Read() {
         }
         players = std::move(readPlayers);
         journal = std::move(readJournal);
-        nextId = next;
+        nextId = writtenNextId = next;
     } catch (const std::exception& failure) {
         // What it held cannot be trusted in part: an amount taken from it could mint, and a request from it could be
         // anything. Nothing of it is used.

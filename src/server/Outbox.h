@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,20 @@ public:
     static constexpr std::int64_t REPEAT_WINDOW_SECONDS = 30LL * 24 * 3600;
     /// The most that one counter may hold in the file; more marks the file as damaged.
     static constexpr int LARGEST_STORED_AMOUNT = 10'000'000;
+    /// More than any game leaves unanswered: a file beyond either is not this game's, and it never writes one.
+    static constexpr std::size_t LONGEST_JOURNAL = 1000;
+    static constexpr std::uintmax_t LARGEST_FILE = 8 << 20;
+
+    /// Why the last write did not put the outbox on disk.
+    enum class WriteFailure {
+        None,
+        /// The data folder took no new file, as when the disk is full.
+        NoRoom,
+        /// The journal or the file would pass what a next start reads.
+        TooMuch,
+    };
+    /// Writes the whole file, or throws. Tests put in one that fails as a full disk does.
+    using Writer = std::function<void(const std::filesystem::path&, std::string_view)>;
 
     struct Entry {
         std::int64_t id = 0;
@@ -69,8 +84,11 @@ public:
     static void Open(const std::filesystem::path& file);
     /// Writes what changed, and forgets it.
     static void Close();
-    /// Writes the opened outbox if it changed.
+    /// At the end of a step: writes the opened outbox if it changed, and tells the player when it could not be written.
+    /// After a failure only Commit writes again, as the player's Retry does, so a full disk is not tried every frame.
     static void CommitCurrent();
+    /// How every outbox writes its file from now on; none for Files::WriteAtomically.
+    static void UseWriter(Writer writer);
 
     /// Whether a request of this command moves money or goods, so that it is journaled.
     static bool IsJournaled(std::string_view command);
@@ -104,10 +122,14 @@ public:
     /// Notes that the newest balances hold what the entry carries; an id that is no longer journaled is ignored.
     void MarkApplied(std::int64_t id);
 
-    /// Writes the file if anything changed since it was last written. A failure to write is logged, and tried again
-    /// at the next commit.
-    void Commit();
+    /// Writes the file if anything changed since it was last written, and says whether all is on disk. A failure is
+    /// logged once, until a write succeeds, and leaves the file as it was: what it holds is still a whole snapshot.
+    /// Nor is an outbox written that holds more than a next start reads (LONGEST_JOURNAL, LARGEST_FILE).
+    bool Commit();
     bool IsDirty() const { return isDirty; }
+    WriteFailure LastFailure() const { return failure; }
+    /// Whether the entry is in the file, so that its request may leave. An outbox without a file holds all.
+    bool IsOnDisk(std::int64_t id) const { return file.empty() || id < writtenNextId; }
 
 private:
     struct PlayerState {
@@ -122,7 +144,12 @@ private:
     std::map<std::string, PlayerState> players;
     std::vector<Entry> journal;
     std::int64_t nextId = 1;
+    /// The next id when the file was last written or read: every entry below it is in the file.
+    std::int64_t writtenNextId = 1;
     bool isDirty = false;
+    WriteFailure failure = WriteFailure::None;
+    /// Whether the player has been told of the failure since it began.
+    bool isFailureTold = false;
 };
 
 }  // namespace nestvale

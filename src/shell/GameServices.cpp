@@ -21,6 +21,9 @@ class GameFailures final : public FailureReporter {
     void ShowFailureAlert() override { DialogManager::GetInstance().ShowFailureAlert(); }
     void ShowFailureDialog(Action onHide) override { DialogManager::GetInstance().ShowFailureDialog(onHide); }
     void ShowNoNetworkDialog() override { DialogManager::GetInstance().ShowNoNetworkDialog(); }
+    void ShowCannotSaveDialog(bool isOutboxFull) override {
+        DialogManager::GetInstance().ShowCannotSaveDialog(isOutboxFull);
+    }
 
     void AbandonLoading() override {
         if (!GameScene::instance) return;

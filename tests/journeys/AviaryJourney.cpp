@@ -23,6 +23,7 @@
 #include "shell/texts/LocalizationManager.h"
 #include "shell/texts/StringsConstants.h"
 #include "support/ExpectedErrors.h"
+#include "support/FullDisk.h"
 #include "support/game/Journey.h"
 
 namespace nestvale::test {
@@ -320,6 +321,57 @@ TEST_F(AviaryScene, AFailedSyncGoesAgainAsItWasAtTheNextStartAndInNoOtherSync) {
     EarnCoins(1);
     Close();
     EXPECT_THAT(SyncedCoins(), ElementsAre("4", "1"));
+}
+
+// The sync takes the pending coins into its entry: sent while that is not on disk, where they are still pending, the
+// next start would pay them again.
+TEST_F(AviaryScene, ASyncWaitsForRoomOnTheDiskAndIsSentOnce) {
+    StartAsPlayer(5);
+    const ExpectedErrors noRoom("The outbox cannot be written");
+    const int coins = ServerPlayer().coins;
+    EarnCoins(40);
+    Wait(0);  // written at the end of the step
+    FullDisk disk;
+    Scene().callSyncCage();
+    Settle();
+    EXPECT_THAT(SyncedCoins(), IsEmpty()) << "it left without being on disk";
+    ASSERT_TRUE(IsOpen(LayoutManager::ALERT_DIALOG));
+    EXPECT_EQ(Text("Alert Dialog/Description"), StringsConstants::CANNOT_SAVE_NO_ROOM);
+    Screenshot("cannot-save");
+
+    EarnCoins(5);  // meanwhile
+    Tap("Alert Dialog/Ok");
+    EXPECT_TRUE(IsOpen(LayoutManager::ALERT_DIALOG)) << "a Retry on a full disk closed it";
+    EXPECT_THAT(SyncedCoins(), IsEmpty());
+
+    disk.hasRoom = true;
+    Tap("Alert Dialog/Ok");
+    EXPECT_FALSE(IsOpen(LayoutManager::ALERT_DIALOG));
+    EXPECT_THAT(SyncedCoins(), ElementsAre("40"));
+    MinimizeFor(5s);
+    EXPECT_THAT(SyncedCoins(), ElementsAre("40", "5"));
+    EXPECT_EQ(ServerPlayer().coins, coins + 45);
+
+    server.ForgetExchanges();
+    Reopen();
+    EXPECT_THAT(SyncedCoins(), IsEmpty()) << "the next start sent it again";
+    EXPECT_EQ(ServerPlayer().coins, coins + 45);
+    EXPECT_EQ(DataManager::User().coin, coins + 45);
+
+    // A game that ends while the disk is full leaves the file as it was, whose pending coins the next start sends once.
+    EarnCoins(40);
+    Wait(0);
+    {
+        const FullDisk full;
+        Scene().callSyncCage();
+        Settle();
+        EXPECT_TRUE(IsOpen(LayoutManager::ALERT_DIALOG));
+        Close();
+    }
+    Reopen();
+    EXPECT_THAT(SyncedCoins(), ElementsAre("40"));
+    EXPECT_EQ(ServerPlayer().coins, coins + 85);
+    EXPECT_EQ(DataManager::User().coin, coins + 85);
 }
 
 TEST_F(AviaryScene, ANewThemeIsDownloadedAndShown) {

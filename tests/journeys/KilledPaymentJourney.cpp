@@ -27,8 +27,10 @@
 #include "data/PreferenceManager.h"
 #include "data/RewardData.h"
 #include "engine/Resources.h"
+#include "engine/ui/Button.h"
 #include "item/ProducerItem.h"
 #include "rules/ActionEffect.h"
+#include "rules/BreedManager.h"
 #include "rules/GoalManager.h"
 #include "rules/SpecialOfferManager.h"
 #include "screens/breeding/BreedLabItem.h"
@@ -56,6 +58,7 @@ constexpr const char* OK = "Alert Dialog/Ok";
 constexpr int LEVEL = 5;
 constexpr Id BUDGIE = 11, GIFT_BIRD = 12, SEED_BOWL = 321, PRODUCER = 361, GIFT_BOX = 419, MACAW = 41;
 constexpr Id MOONLIT_GARDEN = 3;
+constexpr Id MAPLE = 1;             // a computer neighbour, in the club that anyone may join
 constexpr float FEEDER_FOOD = 150;  // what a seed bowl holds
 constexpr Id HIDDEN_TREASURE = 5;   // a goal of emptying the chest once
 const std::string HIDDEN_TREASURE_ROW = fmt::format("Goal {}", HIDDEN_TREASURE);
@@ -155,6 +158,20 @@ void WinTheSpecialBand(GameDriver& game) {
     game.WaitUntil([&] { return game.IsOpen(LayoutManager::SPECIAL_ROULETTE_DIALOG); });
 }
 
+/// Picks the first pair in the lab and spins it to an egg that takes colours from both parents, which the club shares.
+void SpinForAColouredEgg(GameDriver& game) {
+    for (auto& [key, categories] : DataManager::User().configData.breedProbabilitiesByType) {
+        for (auto& [category, odds] : categories) odds.specialProb = odds.eggParentProb = 0;
+    }
+    game.Tap("Breed Button");
+    for (const auto& row : game.Find(LayoutManager::BREED_LAB_DIALOG)->GetComponentsInChildren<BreedLabItem>()) {
+        if (row->birdData->name == "Kiwi" || row->birdData->name == "Skye") game.Tap({row, "Picture"});
+    }
+    game.Tap("Start");
+    game.Tap("Hub");
+    game.WaitUntil([&] { return game.IsVisible("Finish") && game.Find<ui::Button>("Finish")->IsEnabled(); });
+}
+
 /// What the lab's kept breeding says was paid, which the next start returns while no egg is drawn.
 Amounts PaidForTheWheel() {
     const Json record = Outbox::Get().Note(DataManager::User().id, "breeding").value();
@@ -216,6 +233,8 @@ struct Path {
     int (*goods)(backend::LocalServer&, const backend::Player& before, const backend::Player& after);
     /// What the next start returns when the good is not there: what the approach paid for it.
     Amounts (*refund)() = nullptr;
+    /// What the player's club earns with each good.
+    std::int64_t (*clubShare)() = nullptr;
 };
 
 void NoPreparation(backend::LocalServer&, Id) {}
@@ -438,6 +457,24 @@ const Path PATHS[] = {
          return happiness(after) > happiness(before) ? 1 : 0;
      }},
 
+    // The wheel is paid in the approach; the club earns its share of the egg that it gives.
+    {"ClubExperienceEarned",
+     {"add_clan_exp", "breeding_new"},
+     [](backend::LocalServer& server, Id me) {
+         const Id club = server.ReadPlayer(MAPLE).clubId;
+         server.EditPlayer(me, [&](backend::Player& player) { player.clubId = club; });
+         server.EditClub(club, [&](backend::Club& record) { record.members.push_back({me}); });
+     },
+     &SpinForAColouredEgg,
+     [](GameDriver&) { return Amounts{}; },
+     [](GameDriver& game) { game.Tap("Finish"); },
+     nullptr,
+     [](backend::LocalServer&, const backend::Player& before, const backend::Player& after) {
+         return static_cast<int>(after.birds.size() - before.birds.size());
+     },
+     [] { return PaidForTheWheel(); },
+     [] { return std::int64_t{BreedManager::GetInstanse().clubExp}; }},
+
     // Free, but only once in a while for each friend.
     {"GiftPutForAFriend",
      {"add_gift_for_friend"},
@@ -551,6 +588,7 @@ void InstallKill(backend::LocalServer& server, const Kill& kill, const std::shar
             const Amounts shown = Purse();
             Json line{{"before", ToJson(BalancesOf(server.ReadPlayer(me)))}};
             if (path.refund) line["refund"] = ToJson(path.refund());
+            if (path.clubShare) line["club"] = path.clubShare();
             line["price"] = ToJson(path.price(game));
             SendLine(channel, line);
             *armed = true;
@@ -612,6 +650,7 @@ TEST_P(KilledPayment, LeavesBothHalvesOrNeitherAndNothingTwice) {
     const KilledGameFolder folder("nestvale-payment");
     const Id me = PreparePlayer(folder.GetPath(), path);
     const backend::Player before = OpenServer(folder.GetPath()).ReadPlayer(me);
+    const std::int64_t clubBefore = before.clubId ? OpenServer(folder.GetPath()).ReadClub(before.clubId).experience : 0;
 
     Json said;
     for (const Json& line : Live(folder.GetPath(), me, true)) {
@@ -637,6 +676,10 @@ TEST_P(KilledPayment, LeavesBothHalvesOrNeitherAndNothingTwice) {
         ADD_FAILURE() << "given twice";
     } else if (goods == 0 && path.again) {
         ADD_FAILURE() << "given up for nothing, as the next start did not offer it again";
+    }
+    if (said.contains("club")) {
+        EXPECT_EQ(server.ReadClub(after.clubId).experience - clubBefore, goods * said.at("club").get<std::int64_t>())
+            << "the club's experience did not come once with each good";
     }
     const Amounts expected = goods >= 1 ? balance + price : balance + refund;
     EXPECT_EQ(ToJson(BalancesOf(after)), ToJson(expected))

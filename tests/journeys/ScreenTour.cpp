@@ -18,8 +18,11 @@
 #include "screens/shop/ShopDialog.h"
 #include "screens/social/Chat.h"
 #include "screens/social/FriendsBirdDialog.h"
+#include "server/Outbox.h"
 #include "shell/dialog/DialogTable.h"
 #include "shell/texts/StringsConstants.h"
+#include "support/ExpectedErrors.h"
+#include "support/FullDisk.h"
 #include "support/game/ClubSteps.h"
 
 namespace nestvale::test {
@@ -295,6 +298,16 @@ void ScreenTour::TheBirdsAndTheCages(Id egg, Id teen, Id adult) {
     Tap(ALERT + "/Cancel");
     ShootAndGoBack("cage-switch");
     while (!OpenDialogs().empty()) PressBack();
+    {
+        const ExpectedErrors noRoom("The outbox cannot be written");
+        FullDisk disk;
+        Outbox::Get().SetNote(DataManager::User().id, "tour", Json::object());  // something to write at the step end
+        Wait(1);
+        Shoot("cannot-save");
+        disk.hasRoom = true;
+        Tap(ALERT + "/Ok");
+        Outbox::Get().EraseNote(DataManager::User().id, "tour");
+    }
 
     Tap("Cage View Button");
     Shoot("cages");

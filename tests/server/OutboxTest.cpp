@@ -11,6 +11,7 @@
 #include "server/Command.h"
 #include "server/Outbox.h"
 #include "support/ExpectedErrors.h"
+#include "support/FullDisk.h"
 #include "support/core/ClientFixture.h"
 
 namespace nestvale::test {
@@ -250,6 +251,83 @@ TEST_F(OutboxTest, ADamagedOrHostileFileIsDroppedWithAWarning) {
         EXPECT_EQ(outbox.Pending(ANN), OutboxAmounts{});
         outbox.Commit();
         EXPECT_NO_THROW(Reopened()) << "the dropped file was not replaced";
+    }
+}
+
+// The sync took the 40 coins in memory: sent while the file still says 40 pending, the next start would pay them again.
+TEST_F(OutboxTest, ARequestWhoseEntryCannotBeWrittenWaitsForRoomAndThenLeavesOnce) {
+    const ExpectedErrors noRoom("The outbox cannot be written");
+    Outbox::Open(File());
+    Client().UserId = ANN;
+    Outbox::Get().AddPending(ANN, Amounts(40, 0));
+    Outbox::CommitCurrent();
+    FullDisk disk;
+
+    const Request sync = NewRequest();
+    Client().SyncPendingOf(ANN, sync);
+    Outbox::Get().AddPending(ANN, Amounts(5, 0));  // earned meanwhile
+    Outbox::CommitCurrent();
+    Outbox::CommitCurrent();
+    Settle();
+    EXPECT_THAT(server.Requests("t=sync_cage"), IsEmpty()) << "it left without being on disk";
+    EXPECT_EQ(Reopened().Pending(ANN), Amounts(40, 0)) << "a kill now must find the snapshot from before";
+    EXPECT_THAT(Reopened().Entries(), IsEmpty());
+    EXPECT_EQ(game->Count("ShowCannotSaveDialog disk"), 1) << "told once at the end of the step";
+    EXPECT_EQ(disk.tries, 1) << "the step ends try a full disk again";
+
+    Client().RetrySaving();
+    Settle();
+    EXPECT_THAT(server.Requests("t=sync_cage"), IsEmpty());
+    EXPECT_EQ(game->Count("ShowCannotSaveDialog disk"), 2) << "a Retry that fails tells again";
+
+    disk.hasRoom = true;
+    Client().RetrySaving();
+    Settle();
+    ASSERT_EQ(server.Requests("t=sync_cage").size(), 1u);
+    EXPECT_THAT(server.Requests("t=sync_cage").front().body, testing::HasSubstr("sending_money=40"));
+    EXPECT_EQ(game->Count("ShowCannotSaveDialog"), 2);
+    Outbox::CommitCurrent();
+    EXPECT_THAT(Reopened().Entries(), IsEmpty());
+    EXPECT_EQ(Reopened().Pending(ANN), Amounts(5, 0));
+}
+
+TEST_F(OutboxTest, ItNeverWritesWhatTheNextStartWouldDropAndWritesAgainOnceThereIsRoom) {
+    const ExpectedErrors tooMuch("The outbox cannot be written");
+    struct Case {
+        const char* name;
+        std::size_t bodySize;
+        /// Journaled before the first write.
+        std::size_t unwritten;
+    };
+    // A small body, and the largest that a request may have.
+    const Case cases[] = {{"a journal too long", 20, Outbox::LONGEST_JOURNAL - 3},
+                          {"a file too large", 256 * 1024, Outbox::LARGEST_FILE / (256 * 1024) - 3}};
+    for (const auto& [name, bodySize, unwritten] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(File());
+        Outbox outbox(File());
+        Outbox::Entry entry = Sync(ANN, {});
+        entry.body = std::string(bodySize, 'a');
+        for (std::size_t i = 0; i < unwritten; ++i) outbox.Journal(entry, false);
+        while (outbox.Entries().size() <= Outbox::LONGEST_JOURNAL && outbox.Journal(entry, false) != 0 &&
+               outbox.Commit()) {
+            continue;
+        }
+        EXPECT_EQ(outbox.LastFailure(), Outbox::WriteFailure::TooMuch);
+        EXPECT_FALSE(outbox.IsOnDisk(outbox.Entries().back().id));
+        EXPECT_TRUE(outbox.IsOnDisk(outbox.Entries().front().id));
+        const std::size_t written = outbox.Entries().size() - 1;
+        EXPECT_LE(written, Outbox::LONGEST_JOURNAL);
+        EXPECT_GT(written, 10u);
+
+        const std::size_t logged = LoggedLines().size();
+        EXPECT_EQ(Reopened().Entries().size(), written) << "the next start dropped the file";
+        EXPECT_EQ(LoggedLines().size(), logged);
+
+        outbox.Settle(outbox.Entries().front().id, true);  // an answer makes room
+        EXPECT_TRUE(outbox.Commit());
+        EXPECT_EQ(Reopened().Entries().size(), written);
+        EXPECT_TRUE(outbox.IsOnDisk(outbox.Entries().back().id));
     }
 }
 

@@ -80,6 +80,8 @@ void BreedLabDialog::AnimateLeftContainer() {
 /// The Finish button.
 void BreedLabDialog::Breed() {
     isSpinMode = false;
+    // The club's share is on disk before the egg is asked for, and the breeding's note says that it was given.
+    if (eggColorMode != EggColorMode::parent) AddClanExp();
     if (!RequireParents()) {
         closeBtn->SetVisible(true);
     } else if (elixirData) {
@@ -97,7 +99,6 @@ void BreedLabDialog::Breed() {
         SendBreeding();
         BreedManager::CountLabBreedingForGoals(GetBreedPrice(), female.parent->specie);
     }
-    if (eggColorMode != EggColorMode::parent) AddClanExp();
 }
 
 void BreedLabDialog::ElixirBreed() {

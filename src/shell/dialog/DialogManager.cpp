@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "server/HttpClientManager.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/AgeDialog.h"
 #include "shell/dialog/AlertDialog.h"
@@ -13,6 +14,11 @@
 namespace nestvale {
 
 namespace {
+
+void RetrySaving() {
+    DialogManager::HideAlertDialog();
+    HttpClientManager::GetInstance().RetrySaving();
+}
 
 LoadingScene& GetLoadingScene() {
     return *GlobalScene::instance.As<LoadingScene>();
@@ -82,6 +88,12 @@ void DialogManager::ShowFailureDialog(Action onHide) {
 void DialogManager::ShowNoNetworkDialog() {
     Log::Error("============error==========");
     ShowOkDialog("", StringsConstants::NO_NETWORK, StringsConstants::quit, Bind(&GlobalScene::QuitGame));
+}
+
+void DialogManager::ShowCannotSaveDialog(bool isOutboxFull) {
+    ShowOkDialog(StringsConstants::CANNOT_SAVE,
+                 isOutboxFull ? StringsConstants::CANNOT_SAVE_MORE : StringsConstants::CANNOT_SAVE_NO_ROOM,
+                 StringsConstants::retry, Bind(&RetrySaving));
 }
 
 // The loading scene has neither of the two screens.

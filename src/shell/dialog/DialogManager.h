@@ -56,6 +56,9 @@ public:
     void ShowFailureDialog(Action onHide = {});
     /// "No network connection", whose only button quits.
     void ShowNoNetworkDialog();
+    /// "Cannot save", for want of room on the disk or because too much waits for the server; its only button tries
+    /// again, and the dialog comes back while that fails.
+    void ShowCannotSaveDialog(bool isOutboxFull);
 
     void ShowLoadingScreen();
     void HideLoadingScreen();

@@ -20,6 +20,9 @@ public:
     virtual void ShowFailureDialog(Action onHide) = 0;
     /// The modal "no network" dialog whose only button quits.
     virtual void ShowNoNetworkDialog() = 0;
+    /// The modal "cannot save" dialog, for want of room on the disk or, when the outbox is full, because too much
+    /// waits for the server. Its only button, Retry, calls HttpClientManager::RetrySaving.
+    virtual void ShowCannotSaveDialog(bool isOutboxFull) = 0;
     /// In the aviary: hides the loading screens but keeps every touch off the cage. Nothing on the loading scene.
     virtual void AbandonLoading() = 0;
 

@@ -37,6 +37,9 @@ public:
     void ShowFailureAlert() override { Record("ShowFailureAlert"); }
     void ShowFailureDialog(Action onHide) override;
     void ShowNoNetworkDialog() override { Record("ShowNoNetworkDialog"); }
+    void ShowCannotSaveDialog(bool isOutboxFull) override {
+        Record(isOutboxFull ? "ShowCannotSaveDialog full" : "ShowCannotSaveDialog disk");
+    }
     void AbandonLoading() override { Record("AbandonLoading"); }
     void Notify(const std::exception& failure, const Util::UserMainProperties& user,
                 const std::map<std::string, std::string>& userProps) override;
