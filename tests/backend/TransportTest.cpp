@@ -157,7 +157,16 @@ TEST_F(TransportTest, APurchaseSentAgainLongAfterIsChargedOnceAndAnsweredAsDone)
     const Json again = Post(ann.port, purchase).Parsed();
     EXPECT_EQ(coins(), before - paid);
     EXPECT_EQ(ann.Cage().at("items").size(), items);  // one bought, one stored
-    EXPECT_EQ(again, (Json{{"events", ann.Send("sync_cage").at("events")}}));
+    // Only the balances: a repeat is no change of its own, so it stands one before the sync that follows it.
+    const auto balances = [](Json events) {
+        events.erase("change");
+        events.erase("applied");
+        return events;
+    };
+    const Json fresh = ann.Send("sync_cage").at("events");
+    EXPECT_EQ(again.size(), 1U);
+    EXPECT_EQ(balances(again.at("events")), balances(fresh));
+    EXPECT_EQ(again.at("events").at("change").get<std::int64_t>() + 1, fresh.at("change").get<std::int64_t>());
     EXPECT_EQ(Post(ann.port, stored).Parsed().at("status"), "ok");
     EXPECT_EQ(ann.Cage().at("items").size(), items);
 }
