@@ -32,6 +32,18 @@ void LogAnswerFailure(const std::exception& failure, const RequestObject& reques
 /// A refusal, which the client does not read as an answer but which says that nothing was applied.
 constexpr int REFUSED = 202;
 
+/// The refusal's word, or "" for an answer that names none. Only compared with the words that a handler knows.
+std::string ReasonOf(const HttpResponse& response) {
+    try {
+        const Json answer = JsonText::TryParse<Json>(DecodeBody(response.body, response.contentEncoding));
+        const auto reason = answer.is_object() ? answer.find("error") : answer.end();
+        if (reason != answer.end() && reason->is_string()) return reason->get<std::string>();
+    } catch (const std::exception& failure) {
+        Log::Warning("A refusal cannot be read: {}", failure.what());
+    }
+    return "";
+}
+
 /// Before any handler of the answer is raised, so that the entry is gone, and what its success makes pending is there,
 /// before any of them can write the outbox.
 void Settle(const RequestObject& request, bool isSuccess) {
@@ -47,6 +59,10 @@ bool AnswerHandler::GetResponseCallback(const HttpResponse& response) {
     Log::Debug("response status code : {0}", response.status);
     if (!Connectivity::IsStatusCodeOk(response.status)) {
         if (response.status == REFUSED) Settle(*request, false);
+        if (response.status == REFUSED && !request->onRefused.IsEmpty()) {
+            request->onRefused(ReasonOf(response));
+            return false;
+        }
         request->OnRequestOnError("Bad response from server..");
         Log::Error("Bad response from web server...");
         return false;

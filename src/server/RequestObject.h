@@ -23,6 +23,9 @@ public:
     RequestOnSuccess onSuccess;
     /// A failure text. A request that has none of these when it is sent gets the default one, which shows an alert.
     RequestOnError onError;
+    /// The reason word of a refusal (status 202), "" when the answer names none. When it has handlers, a refusal raises
+    /// them instead of `onError`: a request whose thing may have been settled elsewhere tells the player so.
+    RequestOnError onRefused;
     /// The answer's text, before it is parsed.
     GetStringResponse onGetStringResponse;
     /// Raised once after the others, whatever the outcome and also while the game is paused; true when the success
