@@ -121,6 +121,12 @@ const Json& Content::Ad(Id id) const {
     return Lookup(ads.at("xpromotion"), "ad_id", id, "no_ad");
 }
 
+Json Content::GoalReward(Id id) const {
+    // Served as a text, as the client reads it.
+    const Json& goal = Lookup(goals, "goal_id", id, "no_goal");
+    return goal.contains("reward") ? Json::parse(AsText(goal.at("reward"))) : Json::object();
+}
+
 std::int64_t Content::Setting(const char* key) const {
     return config.at(key);
 }

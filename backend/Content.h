@@ -26,6 +26,8 @@ public:
     const Json& Elixir(Id id) const;
     const Json& OfferKind(Id id) const;
     const Json& Ad(Id id) const;
+    /// A goal's reward: its "Coin", "Feather" and "Exp", each 0 when absent.
+    Json GoalReward(Id id) const;
 
     /// A number of the configuration that the client gets too.
     std::int64_t Setting(const char* key) const;

@@ -55,16 +55,19 @@ Json CleanCage(const Call& call) {
     return Done();
 }
 
-/// The feathers of one's own chest come with the next sync.
+/// Pays once per filling, and refuses a chest that this player has emptied since it last filled: on another device,
+/// perhaps, which still showed it full.
 Json OpenChest(const Call& call) {
     const Content& content = call.world.content;
     Player& player = call.Caller();
     const Id owner = call.CageOnScreen().owner.id;
-    if (!IsChestFull(call.world, player, owner)) return Done();
+    Require(IsChestFull(call.world, player, owner), "chest_empty");
 
+    const bool isOwn = owner == player.id;
     player.chestsFullAt[owner] = call.world.now + content.Rule("chest_seconds");
-    AddTo(player.coins, content.Setting(owner == player.id ? "chest_money" : "friend_chest_money"));
-    AddTo(player.experience, content.Setting(owner == player.id ? "chest_exp" : "friend_chest_exp"));
+    AddTo(player.coins, content.Setting(isOwn ? "chest_money" : "friend_chest_money"));
+    AddTo(player.experience, content.Setting(isOwn ? "chest_exp" : "friend_chest_exp"));
+    if (isOwn) AddTo(player.feathers, content.Setting("chest_feather"));
     return Done();
 }
 

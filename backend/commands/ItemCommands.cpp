@@ -24,10 +24,16 @@ Json BuyItem(const Call& call) {
     return Delivery(call.world, item);
 }
 
-/// The feathers come with the next sync.
+/// Pays a ready pearl's feather once, and refuses one that is not ready: claimed on another device, perhaps, which
+/// still showed it.
 Json ClaimProduce(const Call& call) {
+    const Content& content = call.world.content;
     Item& producer = Own(call.Caller().items, call.params.Whole("user_item_id"));
-    producer.producesAt = call.world.now + call.world.content.Setting("oyster_produce_time");
+    Require(content.ItemKind(producer.kind).value("type", "") == "producer", "not_a_producer");
+    Require(producer.producesAt <= call.world.now && call.world.now < producer.expiresAt, "pearl_not_ready");
+
+    producer.producesAt = call.world.now + content.Setting("oyster_produce_time");
+    AddTo(call.Caller().feathers, content.Setting("oyster_claim_feather"));
     return Done();
 }
 

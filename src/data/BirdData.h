@@ -72,6 +72,10 @@ public:
     /// Until the next stage.
     int ageChangeTimeSeconds = 128;
     bool canBreed = true;
+    /// The feathers paid for speed-ups of this bird that no sync has reported yet, 0 for a free one; none when there
+    /// are none. The next sync carries them in the bird's report, and the server takes them only if that report moves
+    /// the bird on: only such a report does.
+    std::optional<int> unreportedSpeedUpFeather;
     /// Until it may breed again.
     std::int64_t updateBreedTimeMillis = 0;
     /// When the two countdowns above were last lowered, as Util::GetUnixTimestamp.

@@ -6,6 +6,7 @@
 #include "rules/ActionManager.h"
 #include "server/HttpClientManager.h"
 #include "shell/GameScene.h"
+#include "shell/texts/StringsConstants.h"
 
 namespace nestvale {
 namespace {
@@ -34,9 +35,12 @@ void ChestItem::SetFullness(int value) {
     CageData& cage = *DataManager::User().cageData;
     cage.isChestEmpty = true;
     curFullness = value;
-    // The feather is pending before the chest's request is journaled, so that both are on disk together.
-    ActionManager::instanse->DoAction(ActionManager::ACTION_CHEST, GetObject(), true);
-    HttpClientManager::GetInstance().SetOpenChest(cage.userCageId);
+    // All that the chest pays travels in its request, which the server pays once per filling: another device may have
+    // emptied it first.
+    const OutboxAmounts carried = ActionManager::instanse->CarryAction(ActionManager::ACTION_CHEST, GetObject(), true);
+    HttpClientManager::GetInstance().SetOpenChest(
+        cage.userCageId,
+        ActionManager::CarryingRequest(carried, "chest_empty", StringsConstants::chestEmptiedElsewhere));
     gameScene->callSyncCage();
     ShowFullness();
 }

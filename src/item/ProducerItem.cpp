@@ -10,6 +10,7 @@
 #include "shell/GameScene.h"
 #include "shell/ReportFailure.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/texts/StringsConstants.h"
 #include "util/Global.h"
 
 namespace nestvale {
@@ -93,12 +94,15 @@ void ProducerItem::Interact() {
 
 void ProducerItem::Claim() {
     IsOpen = false;
-    ActionManager::instanse->DoAction(ActionManager::ACTION_CLAIM_PEARL, GetObject(), true);
+    const OutboxAmounts carried =
+        ActionManager::instanse->CarryAction(ActionManager::ACTION_CLAIM_PEARL, GetObject(), true);
     gotoAndPlay(produceKeyFrameStart->mIndex);
     itemData->claimTime = DataManager::Config().oysterProduceTime;
-    // The feather is the player's to report, once the server has the claim.
-    HttpClientManager::GetInstance().ClaimPearl(itemData->userItemId,
-                                                NewRequest(this, [] { GameScene::instance->callSyncCage(); }));
+    // The feather travels with the claim, which the server pays once per pearl: another device may have claimed it.
+    const Request request =
+        ActionManager::CarryingRequest(carried, "pearl_not_ready", StringsConstants::pearlClaimedElsewhere);
+    request->onSuccess += OnMainThread(this, [] { GameScene::instance->callSyncCage(); });
+    HttpClientManager::GetInstance().ClaimPearl(itemData->userItemId, request);
 }
 
 }  // namespace nestvale

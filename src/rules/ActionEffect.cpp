@@ -89,8 +89,8 @@ ActionEffect Chest(const ConfigData& config) {
     return {.coins = IsVisiting() ? config.friendChestMoney : config.chestMoney,
             .feathers = IsVisiting() ? 0 : config.chestFeather,
             .exp = IsVisiting() ? config.friendChestExp : config.chestExp,
-            .pending = FEATHERS,
-            .goalType = GoalData::TYPE_EMPTY_CHEST};
+            .goalType = GoalData::TYPE_EMPTY_CHEST,
+            .isCarried = true};
 }
 
 ActionEffect Cleaning(const ConfigData& config) {
@@ -103,12 +103,9 @@ ActionEffect ThemePrice(const ShopItemData& theme) {
     return {.coins = theme.BuyPriceFeather == 0 ? -theme.Price : 0, .feathers = -theme.BuyPriceFeather};
 }
 
+/// The cage's sync that follows a goal's claim or skip carries none of its amounts.
 ActionEffect GoalReward(const GoalData::Reward& reward) {
-    return {.coins = reward.coin,
-            .feathers = reward.feather,
-            .exp = reward.exp,
-            .pending = COINS | FEATHERS | EXP,
-            .startsSync = true};
+    return {.coins = reward.coin, .feathers = reward.feather, .exp = reward.exp, .startsSync = true, .isCarried = true};
 }
 
 }  // namespace
@@ -127,10 +124,10 @@ ActionEffect ActionEffect::Of(ActionManager::Actions action, const ActionObject&
         case ACTION_CAGE_CLEAN: return Cleaning(config);
         case ACTION_BUY_THEME: return ThemePrice(RecordOf<ShopItemData>(object));
         case ACTION_CLAIM_GOAL: return GoalReward(RecordOf<GoalData>(object).GoalReward);
-        case ACTION_SKIP_GOAL:
+        case ACTION_SKIP_GOAL: return {.feathers = -amount(), .startsSync = true, .isCarried = true};
         case ACTION_BUY_OFFER: return {.feathers = -amount(), .pending = FEATHERS, .startsSync = true};
-        case ACTION_INSTANT_GROW: return {.feathers = -amount(), .pending = FEATHERS};
-        case ACTION_CLAIM_PEARL: return {.feathers = config.oysterClaimFeather, .pending = FEATHERS};
+        case ACTION_INSTANT_GROW: return {.feathers = -amount(), .isCarried = true};
+        case ACTION_CLAIM_PEARL: return {.feathers = config.oysterClaimFeather, .isCarried = true};
         case ACTION_GET_PURCHASED_OFFER_COIN:
             return {.coins = Util::ParseInt(OfferReward().CoinAmount), .startsSync = true};
         case ACTION_GET_PURCHASED_OFFER_FEATHER:

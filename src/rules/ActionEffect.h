@@ -17,6 +17,9 @@ struct ActionEffect {
     /// The type of goal that counts it; 0 for none.
     int goalType = 0;
     bool startsSync = false;
+    /// Its amounts travel in the journaled request that names its thing (the chest, the pearl, the goal, the bird), as
+    /// that request's `carries`, and the server applies them there once per thing. None of them is pending.
+    bool isCarried = false;
 
     /// Reads the profile and changes nothing. Throws for an object of the wrong kind.
     static ActionEffect Of(ActionManager::Actions action, const ActionObject& object);

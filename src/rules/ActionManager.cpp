@@ -1,5 +1,7 @@
 #include "rules/ActionManager.h"
 
+#include <stdexcept>
+
 #include "data/DataManager.h"
 #include "data/PreferenceManager.h"
 #include "engine/Camera.h"
@@ -45,6 +47,23 @@ OutboxAmounts PendingAmounts(const ActionEffect& effect) {
     return amounts;
 }
 
+OutboxAmounts CarriedAmounts(const ActionEffect& effect) {
+    OutboxAmounts amounts{};
+    amounts[MONEY_AMOUNT] = effect.coins;
+    amounts[FEATHER_AMOUNT] = effect.feathers;
+    amounts[EXP_AMOUNT] = effect.exp;
+    return amounts;
+}
+
+/// Carried amounts made pending as well would be paid twice; ones only shown, never.
+const ActionEffect& RequireCarried(const ActionEffect& effect, bool isCarried) {
+    if (effect.isCarried != isCarried) {
+        throw std::logic_error(isCarried ? "The action's amounts are not carried by a request"
+                                         : "The action's amounts are carried by its request");
+    }
+    return effect;
+}
+
 }  // namespace
 
 OutboxAmounts ActionManager::PendingOf(Actions action, const ActionObject& actionObject) {
@@ -60,19 +79,42 @@ void ActionManager::AddPending(PendingCounter counter, int amount) const {
 }
 
 void ActionManager::DoAction(Actions action, const ActionObject& actionObject, bool showPopupMessage) {
-    Apply(action, actionObject, showPopupMessage, false);
+    const ActionEffect effect = ActionEffect::Of(action, actionObject);
+    Apply(RequireCarried(effect, false), action, actionObject, showPopupMessage, Report::Pending);
+}
+
+OutboxAmounts ActionManager::CarryAction(Actions action, const ActionObject& actionObject, bool showPopupMessage) {
+    const ActionEffect effect = ActionEffect::Of(action, actionObject);
+    Apply(RequireCarried(effect, true), action, actionObject, showPopupMessage, Report::Carried);
+    return CarriedAmounts(effect);
+}
+
+Request ActionManager::CarryingRequest(const OutboxAmounts& carried, const char* settledReason,
+                                       const std::string& settledText) {
+    const Request request = NewRequest();
+    request->carries = carried;
+    request->onRefused += OnMainThread(GameScene::instance, [settledReason, &settledText](const std::string& reason) {
+        if (reason != settledReason) return DialogManager::GetInstance().ShowFailureAlert();
+        TellSettledElsewhere(settledText);
+        GameScene::instance->callSyncCage();
+    });
+    return request;
+}
+
+void ActionManager::TellSettledElsewhere(const std::string& settledText) {
+    Util::ShowToastMassage(settledText, Constants::TOAST_TIME_LONG);
 }
 
 void ActionManager::ShowPendingAction(Actions action, const ActionObject& actionObject, bool showPopupMessage) {
-    Apply(action, actionObject, showPopupMessage, true);
+    const ActionEffect effect = ActionEffect::Of(action, actionObject);
+    Apply(RequireCarried(effect, false), action, actionObject, showPopupMessage, Report::AlreadyPending);
 }
 
-void ActionManager::Apply(Actions action, const ActionObject& actionObject, bool showPopupMessage, bool isPending) {
-    const ActionEffect effect = ActionEffect::Of(action, actionObject);
+void ActionManager::Apply(const ActionEffect& effect, Actions action, const ActionObject& actionObject,
+                          bool showPopupMessage, Report report) {
     UserData& user = DataManager::User();
 
-    using Util::AddClamped;
-    if (!isPending) Outbox::Get().AddPending(user.id, PendingAmounts(effect));
+    if (report == Report::Pending) Outbox::Get().AddPending(user.id, PendingAmounts(effect));
     if (action == ACTION_CHEST && Global::currentViewMode == Global::viewModeUser) user.isChestEmpty = true;
     CountForGoals(effect);
     if (effect.startsSync) GameScene::instance->callSyncCage();

@@ -5,10 +5,12 @@
 
 #include "engine/Component.h"
 #include "server/OutboxAmounts.h"
+#include "server/RequestObject.h"
 
 namespace nestvale {
 
 class BirdData;
+struct ActionEffect;
 class ItemData;
 class ShopItemData;
 struct GoalData;
@@ -56,8 +58,19 @@ public:
     static Ref<ActionManager> getInstanse() { return instanse; }
 
     /// With `showPopupMessage` the gains fly up from a scene object, or else appear as toasts. Throws, before it
-    /// changes anything, for an object of the wrong kind.
+    /// changes anything, for an object of the wrong kind, and for an action whose amounts are carried.
     void DoAction(Actions action, const ActionObject& actionObject = {}, bool showPopupMessage = false);
+    /// As DoAction, for an action whose amounts travel in the journaled request that names its thing: it shows them,
+    /// counts them for the goals and changes the purse, adds nothing to the pending amounts, and returns them, to be
+    /// that request's `carries`, composed in the same step. The server pays or charges them once per thing.
+    OutboxAmounts CarryAction(Actions action, const ActionObject& actionObject = {}, bool showPopupMessage = false);
+    /// A request that carries what CarryAction returned. Its refusal for `settledReason`, a thing that another device
+    /// had settled first, tells the player `settledText` and syncs, so that the next balances put the purse right;
+    /// any other refusal shows the failure alert, as ever.
+    static Request CarryingRequest(const OutboxAmounts& carried, const char* settledReason,
+                                   const std::string& settledText);
+    /// Tells the player that a report paid and cost nothing, as another device had settled its thing first.
+    static void TellSettledElsewhere(const std::string& settledText);
     /// As DoAction, for an action whose amounts are pending already: those that a journaled request's `settles` made
     /// pending when its answer came. It shows them, counts them for the goals and changes the purse, and adds nothing
     /// to what the server has yet to learn.
@@ -82,7 +95,9 @@ public:
 
 private:
     void OnAdded() override { instanse = this; }
-    void Apply(Actions action, const ActionObject& actionObject, bool showPopupMessage, bool isPending);
+    enum class Report { Pending, AlreadyPending, Carried };
+    void Apply(const ActionEffect& effect, Actions action, const ActionObject& actionObject, bool showPopupMessage,
+               Report report);
     void LevelUpIfDue();
 };
 

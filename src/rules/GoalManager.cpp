@@ -11,6 +11,7 @@
 #include "screens/shop/GoalsDialog.h"
 #include "server/HttpClientManager.h"
 #include "shell/GameScene.h"
+#include "shell/texts/StringsConstants.h"
 
 namespace nestvale {
 namespace {
@@ -110,25 +111,40 @@ void GoalManager::UpdateCurrentGoals(const std::shared_ptr<CageData>& cageData) 
 
 void GoalManager::Claim(std::shared_ptr<GoalData> goal) {
     if (goal->Status == GoalData::STATUS_CLAIMED) return;
-    SettleClaim(goal, [&] { ActionManager::instanse->DoAction(ActionManager::ACTION_CLAIM_GOAL, goal); });
+    SettleClaim(goal, "rewarded_goals",
+                [&] { return ActionManager::instanse->CarryAction(ActionManager::ACTION_CLAIM_GOAL, goal); });
 }
 
 void GoalManager::SkipGoal(std::shared_ptr<GoalData> goal, int price) {
     if (goal->Status == GoalData::STATUS_CLAIMED) return;
-    SettleClaim(goal, [&] { ActionManager::instanse->DoAction(ActionManager::ACTION_SKIP_GOAL, price); });
+    SettleClaim(goal, "skipped_goals",
+                [&] { return ActionManager::instanse->CarryAction(ActionManager::ACTION_SKIP_GOAL, price); });
 }
 
-void GoalManager::SettleClaim(const std::shared_ptr<GoalData>& goal, const std::function<void()>& pay) {
-    // The claim and what it pays reach the outbox in one write, before either leaves; only then the goal file, so that
-    // it never says claimed while the claim or its payment could still be lost. A start after that write learns of
-    // the claim from the server's profile.
+void GoalManager::SettleClaim(const std::shared_ptr<GoalData>& goal, const char* list,
+                              const std::function<OutboxAmounts()>& pay) {
+    // The claim carries what it pays, and the server pays it once per goal: another device may have claimed or
+    // skipped it first. The claim reaches the outbox, with the cage's sync that follows it, in one write, before either
+    // leaves; only then the goal file, so that it never says claimed while the claim could still be lost. A start after
+    // that write learns of the claim from the server's profile.
     MarkClaimed(goal);
     HttpClientManager::GetInstance().SendTogether([&] {
-        pay();
-        DataManager::GetInstanse().SendSyncRequest();
+        const Request request = NewRequest();
+        request->carries = pay();
+        request->onSuccess += OnMainThread(this, [goal](const Json& answer) { OnClaimAnswered(goal, answer); });
+        HttpClientManager::GetInstance().Sync(Util::ToJsonText({{list, Json::array({goal->Id})}}), request);
     });
     DbAdapter::SaveNow();
     RefreshGoalsDialog();
+}
+
+void GoalManager::OnClaimAnswered(const std::shared_ptr<GoalData>& goal, const Json& answer) {
+    goal->Synced = 1;
+    DbAdapter::GetInstance().CreateOrUpdateGoal(goal);
+    const auto settled = answer.find("settled_goals");
+    if (settled != answer.end() && settled->is_array() && !settled->empty()) {
+        ActionManager::TellSettledElsewhere(StringsConstants::goalSettledElsewhere);
+    }
 }
 
 void GoalManager::RefreshGoalsDialog() {

@@ -9,6 +9,7 @@
 #include "data/Records.h"
 #include "engine/Event.h"
 #include "engine/Singleton.h"
+#include "server/OutboxAmounts.h"
 #include "util/Json.h"
 #include "util/Pool.h"
 
@@ -69,8 +70,11 @@ private:
     void OnGoals(const Json& answer);
     void MergeGoals(const Json& serverGoals);
     void MarkClaimedByProfile();
-    /// Marks the goal claimed, and has `pay` pay for that.
-    void SettleClaim(const std::shared_ptr<GoalData>& goal, const std::function<void()>& pay);
+    /// Marks the goal claimed, and sends its claim in the sync's `list`, carrying what `pay` shows.
+    void SettleClaim(const std::shared_ptr<GoalData>& goal, const char* list,
+                     const std::function<OutboxAmounts()>& pay);
+    /// Tells the player when the server had the goal claimed or skipped already.
+    static void OnClaimAnswered(const std::shared_ptr<GoalData>& goal, const Json& answer);
     void UpdateGoalButton();
 
     /// Each tells whether it changed the goal, or answers none when the goal does not count such a thing.

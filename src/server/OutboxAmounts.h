@@ -5,8 +5,9 @@
 
 namespace nestvale {
 
-/// The counters of what the server has yet to learn, in the order of CageSyncAmounts' fields. The feathers of
-/// speed-ups, hatching and respins are statistics that itemise `FEATHER_AMOUNT`: they are part of it, not added to it.
+/// The counters of what the server has yet to learn, in the order of CageSyncAmounts' fields. The feathers of respins
+/// are a statistic that itemises `FEATHER_AMOUNT`: part of it, not added to it. Those of speed-ups and hatching itemise
+/// the prices in the birds' reports, which are never pending.
 enum PendingCounter : std::size_t {
     INSTANT_GROW_FEATHER,
     BREED_SPEED_UP_FEATHER,

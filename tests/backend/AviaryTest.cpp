@@ -16,12 +16,14 @@ protected:
 
     Json BirdAt(int index) const { return ann.Cage().at("parrots").at(index); }
 
+    /// Of a free speed-up.
     static void Report(const Client& client, Id bird, const char* stage, int canBreed, int hunger = 100) {
         const Json report = {{"user_parrot_id", std::to_string(bird)},
                              {"happiness", 80.5},
                              {"hunger", hunger},
                              {"stage", stage},
-                             {"can_breed", canBreed}};
+                             {"can_breed", canBreed},
+                             {"speed_up_feather", 0}};
         client.Send("sync_cage", {{"parrots", Json::array({report})}});
     }
 

@@ -109,15 +109,16 @@ TEST_F(MoneyTest, ASalePaysOnceAndAWishOnlyAfterItsPeriod) {
 }
 
 TEST_F(MoneyTest, AChestPaysOncePerFillingAndAVisitorTheFriendAmounts) {
-    const Gain own{Setting("chest_money"), 0, Setting("chest_exp")};
+    const Gain own{Setting("chest_money"), Setting("chest_feather"), Setting("chest_exp")};
+    const auto emptied = [](const Client& client) { return client.Try("set_open_chest").status == REFUSED; };
     EXPECT_EQ(GainOf(ann, "set_open_chest"), own);
-    EXPECT_EQ(GainOf(ann, "set_open_chest"), NOTHING);
+    EXPECT_TRUE(emptied(ann));
     EXPECT_EQ(ann.UserInfo().at("open_chest"), 0);
 
     const Client visitor = ann.At(bob.cage);
     EXPECT_EQ(visitor.Cage().at("cageChestMoneyIsUsed"), 0);
     EXPECT_EQ(GainOf(visitor, "set_open_chest"), (Gain{Setting("friend_chest_money"), 0, Setting("friend_chest_exp")}));
-    EXPECT_EQ(GainOf(visitor, "set_open_chest"), NOTHING);
+    EXPECT_TRUE(emptied(visitor));
     EXPECT_EQ(visitor.Cage().at("cageChestMoneyIsUsed"), 1);
     EXPECT_EQ(GainOf(bob, "set_open_chest"), own);
 
@@ -192,14 +193,73 @@ TEST_F(MoneyTest, AnAdPaysTheServersAmountOnce) {
     EXPECT_EQ(ann.UserInfo().at("rewarded_ads"), Json::array({ad.at("ad_id")}));
 }
 
-TEST_F(MoneyTest, ProduceClubsAndGoalsChangeOnlyState) {
-    EXPECT_EQ(GainOf(ann, "claim_pearl", {{"user_item_id", server->AddItem(ann.id, 361)}}), NOTHING);
+TEST_F(MoneyTest, ClubsAndGoalsRecordedAgainChangeOnlyState) {
     EXPECT_EQ(
         GainOf(ann, "add_clan", {{"name", "Nest"}, {"icon", "flag-1"}, {"clan_type_id", 1}, {"required_rating", 1}}),
         NOTHING);
     EXPECT_EQ(GainOf(ann, "sync", {{"sync", R"({"claimed_goals":[7,4]})"}}), NOTHING);
     EXPECT_EQ(ann.Send("sync", {{"sync", R"({"claimed_goals":[4,12]})"}}).at("claimed_goals"), 1);
     EXPECT_EQ(ann.UserInfo().at("completed_goals"), "4,7,12");
+}
+
+// Two devices of one player are one client here: each request is new, so the second report of a thing is applied
+// anew, and must find the thing settled.
+TEST_F(MoneyTest, EachReportedThingPaysOrCostsOnceWhoeverReportsItFirst) {
+    const Id egg = server->AddBird(ann.id, 11, Gender::Male, Stage::Egg);
+    const Id producer = server->AddItem(ann.id, 361);
+    server->EditPlayer(ann.id,
+                       [&](Player& player) { std::ranges::find(player.items, producer, &Item::id)->producesAt = now; });
+    const auto speedUp = [egg](std::optional<int> price) {
+        Json bird = {{"user_parrot_id", std::to_string(egg)},
+                     {"hunger", 50},
+                     {"happiness", 50},
+                     {"stage", "teenage"},
+                     {"can_breed", 0}};
+        if (price) bird["speed_up_feather"] = *price;
+        return Json{{"parrots", Json::array({bird}).dump()}};
+    };
+    // Only the report of the speed-up moves the bird on, so that a later one cannot take its place for free.
+    EXPECT_EQ(GainOf(ann, "sync_cage", speedUp(std::nullopt)), NOTHING);
+    EXPECT_EQ(server->ReadPlayer(ann.id).birds.back().StageAt(now), Stage::Egg);
+    Json touchOfGreen;
+    for (const Json& goal : ann.Send("get_goals")) {
+        if (goal.at("goal_id") == 7) touchOfGreen = Json::parse(goal.at("reward").get<std::string>());
+    }
+    const struct {
+        const char* word;
+        Json params;
+        Gain once;
+        /// The refusal's reason; or the key of the answer's list that names the thing, and its entry.
+        std::string refusal;
+        Json settled = nullptr;
+    } cases[] = {
+        {"sync", {{"sync", R"({"rewarded_goals":[7]})"}}, {50, 0, 10}, "settled_goals", 7},
+        {"sync", {{"sync", R"({"skipped_goals":[4]})"}}, {0, -Setting("goal_skip_feather")}, "settled_goals", 4},
+        {"set_open_chest", {}, {Setting("chest_money"), Setting("chest_feather"), Setting("chest_exp")}, "chest_empty"},
+        {"claim_pearl", {{"user_item_id", producer}}, {0, Setting("oyster_claim_feather")}, "pearl_not_ready"},
+        {"sync_cage", speedUp(2), {0, -2}, "settled_birds", std::to_string(egg)},
+    };
+    ASSERT_EQ(touchOfGreen, Json({{"Coin", 50}, {"Exp", 10}}));
+    for (const auto& [word, params, once, refusal, settled] : cases) {
+        SCOPED_TRACE(word + (" " + params.dump()));
+        EXPECT_EQ(GainOf(ann, word, params), once);
+        if (settled.is_null()) {
+            const Player before = server->ReadPlayer(ann.id);
+            const Reply again = ann.Try(word, params);
+            EXPECT_EQ(again.status, REFUSED);
+            EXPECT_EQ(again.body, Json({{"error", refusal}}).dump());
+            EXPECT_TRUE(server->ReadPlayer(ann.id) == before);
+        } else {
+            const Gain before{server->ReadPlayer(ann.id).coins, server->ReadPlayer(ann.id).feathers};
+            EXPECT_EQ(ann.Send(word, params).value(refusal, Json()), Json::array({settled}));
+            EXPECT_EQ((Gain{server->ReadPlayer(ann.id).coins, server->ReadPlayer(ann.id).feathers}), before);
+        }
+    }
+    EXPECT_EQ(ann.Send("sync", {{"sync", R"({"skipped_goals":[7],"rewarded_goals":[4]})"}}).at("settled_goals"),
+              Json::array({4, 7}))
+        << "a goal is settled once, by its claim or its skip";
+    EXPECT_EQ(ann.Try("sync_cage", speedUp(-1)).status, REFUSED);
+    EXPECT_EQ(ann.Try("sync", {{"sync", R"({"rewarded_goals":[99999]})"}}).status, REFUSED);
 }
 
 TEST_F(MoneyTest, TheLevelFollowsExperienceAndStaysInsideTheTable) {

@@ -118,11 +118,12 @@ void MakeRoomInTheOpenClub(Game& game, Id) {
 void SetAGoal(Game& game, Id me) {
     ForgetTheCatalogue(game, me);
     constexpr Id POTTED_FERN = 501;
-    const Json goal{{"goal_id", 901},   {"goal_type", GoalData::TYPE_GET_X_OF_Y_ITEM},
+    // "A Touch of Green", whose reward the server pays from its own goals.
+    const Json goal{{"goal_id", 7},     {"goal_type", GoalData::TYPE_GET_X_OF_Y_ITEM},
                     {"count", 1},       {"value", POTTED_FERN},
                     {"cage", 0},        {"min_level", 1},
                     {"max_level", 999}, {"released", 1},
-                    {"title", "Fern"},  {"reward", R"({"Coin":40})"}};
+                    {"title", "Fern"},  {"reward", R"({"Coin":50,"Exp":10})"}};
     game.server.Answer("get_goals", Json::array({goal}).dump());
 }
 

@@ -623,8 +623,12 @@ void PrintTo(const FailedSync& failure, std::ostream* out) {
     *out << failure.name;
 }
 
+/// Spent or earned; a speed-up's price travels in its bird's report.
 bool CarriesFeathers(const backend::Exchange& exchange) {
-    return exchange.command == "sync_cage" && exchange.params.contains("sending_feather");
+    const auto birds = exchange.params.find("parrots");
+    return exchange.command == "sync_cage" &&
+           (exchange.params.contains("sending_feather") ||
+            (birds != exchange.params.end() && birds->second.find("speed_up_feather") != std::string::npos));
 }
 
 void SpeedUpTheTeen(GameDriver& game) {

@@ -344,7 +344,7 @@ const Path PATHS[] = {
          return producer->producesAt > 1 ? 1 : 0;
      }},
 
-    // The server pays the coins and the experience, and the player reports the feather.
+    // The request carries the coins, the experience and the feather, which the server pays.
     {"ChestOpened",
      {"set_open_chest", "sync_cage"},
      &NoPreparation,

@@ -40,15 +40,15 @@ protected:
 };
 
 TEST_F(Menus, AGoalLeadsToItsGoodCompletesAndPaysOnce) {
-    ServeGoals({Goal(900, GoalData::TYPE_GET_X_OF_Y_ITEM, 1,
+    ServeGoals({Goal(7, GoalData::TYPE_GET_X_OF_Y_ITEM, 1,
                      {{"value", 501}, {"reward", R"({"Coin":50,"Feather":2,"Item":"502","UnlockBird":"999"})"}})});
     StartAsPlayer(5);
     Tap("Goal Button");
-    EXPECT_EQ(Text("Goal 900/Progress"), "0 / 1");
-    EXPECT_EQ(Text("Goal 900/ItemLayout"), "Sunflowers");
-    EXPECT_TRUE(HasTexture("Goal 900/IconTexture"));
+    EXPECT_EQ(Text("Goal 7/Progress"), "0 / 1");
+    EXPECT_EQ(Text("Goal 7/ItemLayout"), "Sunflowers");
+    EXPECT_TRUE(HasTexture("Goal 7/IconTexture"));
 
-    Tap("Goal 900/Show");
+    Tap("Goal 7/Show");
     for (const Ref<FlingerItem>& card : Scene().ShopDialogScript->itemsPool) {
         if (ui::Find<ui::Label>(card, "Name")->GetText() == "Potted Fern") Tap(card);
     }
@@ -67,9 +67,10 @@ TEST_F(Menus, AGoalLeadsToItsGoodCompletesAndPaysOnce) {
 }
 
 TEST_F(Menus, GoalsAreClaimedFromTheListOrSkippedForFeathers) {
+    // The server pays the rewards of its own goals, and "Tickle Time" pays 40 coins.
     const Json reward{{"reward", R"({"Coin":40})"}, {"hint", "Look closely."}};
-    ServeGoals({Goal(901, GoalData::TYPE_HAVE_CAGE, 1, reward), Goal(902, GoalData::TYPE_BREED, 3, reward),
-                Goal(903, GoalData::TYPE_GET_X_OF_Y_ITEM, 1, {{"value", 9999}})});
+    ServeGoals({Goal(4, GoalData::TYPE_HAVE_CAGE, 1, reward), Goal(5, GoalData::TYPE_BREED, 3, reward),
+                Goal(6, GoalData::TYPE_GET_X_OF_Y_ITEM, 1, {{"value", 9999}})});
     StartAsPlayer(5, [&](Id me) { server.EditPlayer(me, [](backend::Player& player) { player.feathers = 7; }); });
     const int coins = User().coin;
     WaitFor("Reward Dialog/Claim");
@@ -77,16 +78,16 @@ TEST_F(Menus, GoalsAreClaimedFromTheListOrSkippedForFeathers) {
 
     Tap("Goal Button");
     Screenshot("goals-claimable");
-    EXPECT_FALSE(IsVisible("Goal 903/Show")) << "its item is not on sale";
-    Tap("Goal 901/Claim");
-    Tap("Goal 902/Skip");
+    EXPECT_FALSE(IsVisible("Goal 6/Show")) << "its item is not on sale";
+    Tap("Goal 4/Claim");
+    Tap("Goal 5/Skip");
     Tap("Alert Dialog/Ok");
-    EXPECT_FALSE(IsVisible("Goal 901") || IsVisible("Goal 902"));
+    EXPECT_FALSE(IsVisible("Goal 4") || IsVisible("Goal 5"));
 
-    Tap("Goal 903/Skip");
+    Tap("Goal 6/Skip");
     Tap("Alert Dialog/Ok");
     Tap("Alert Dialog/Cancel");
-    EXPECT_TRUE(CanTap("Goal 903/Skip")) << "two feathers are too few";
+    EXPECT_TRUE(CanTap("Goal 6/Skip")) << "two feathers are too few";
     SyncAndSettle();
     EXPECT_EQ(ServerPlayer().coins, coins + 40);
     EXPECT_EQ(ServerPlayer().feathers, 2);
@@ -233,7 +234,7 @@ TEST_F(Menus, LateNewsRaiseTheBadgeUntilTheyAreRead) {
 }
 
 TEST_F(Menus, LevelFourAsksForARatingAndThreeStarsLeadToSupport) {
-    ServeGoals({Goal(906, GoalData::TYPE_PASS_LEVEL, 0, {{"value", 4}})});
+    ServeGoals({Goal(1, GoalData::TYPE_PASS_LEVEL, 0, {{"value", 4}})});  // "Fledgling", which the server knows
     StartAsPlayer(3);
     Tap("Settings Button");
     EarnNextLevel();

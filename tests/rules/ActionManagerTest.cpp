@@ -112,13 +112,14 @@ TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
     offer.CoinAmount = "900", offer.FeatherAmount = "6";
     DataManager::Config().cleanFriendCageMoney = 13, DataManager::Config().cleanFriendCageExp = 2;
 
-    constexpr bool SYNCS = true, VISITING = true;
+    constexpr bool SYNCS = true, VISITING = true, CARRIED = true;
     const struct {
         ActionManager::Actions action;
         ActionObject object;
-        Amounts gain, pending;
+        /// What the server is still to learn: made pending, or carried by the request that names the thing.
+        Amounts gain, reported;
         int goalType = 0;
-        bool syncs = false, isVisit = false;
+        bool syncs = false, isVisit = false, isCarried = false;
     } cases[] = {
         {ACTION_INVALID, {}, {}, {}},
         {ACTION_BUY_BIRD, 5, {}, {}},
@@ -129,16 +130,16 @@ TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
         {ACTION_SELL_ITEM, SellingFor<ItemData>(20, 0), {20, 0, 4}, {}},
         {ACTION_SELL_ITEM, SellingFor<ItemData>(20, 3), {0, 3, 4}, {}},
         {ACTION_SELL_BIRD, SellingFor<BirdData>(60, 0), {60, 0, 4}, {0, 0, 4}, GoalData::TYPE_SELL_X_BIRD, SYNCS},
-        {ACTION_CHEST, {}, {25, 0, 5}, {}, GoalData::TYPE_EMPTY_CHEST, !SYNCS, VISITING},
-        {ACTION_CHEST, {}, {50, 1, 10}, {0, 1, 0}, GoalData::TYPE_EMPTY_CHEST},
+        {ACTION_CHEST, {}, {25, 0, 5}, {25, 0, 5}, GoalData::TYPE_EMPTY_CHEST, !SYNCS, VISITING, CARRIED},
+        {ACTION_CHEST, {}, {50, 1, 10}, {50, 1, 10}, GoalData::TYPE_EMPTY_CHEST, !SYNCS, !VISITING, CARRIED},
         {ACTION_CAGE_CLEAN, {}, {30, 0, 10}, {}, GoalData::TYPE_CLEAN_CAGE},
         {ACTION_CAGE_CLEAN, {}, {13, 0, 2}, {}, GoalData::TYPE_CLEAN_CAGE, !SYNCS, VISITING},
         {ACTION_BUY_THEME, ThemeFor(300, 0), {-300, 0, 0}, {}},
         {ACTION_BUY_THEME, ThemeFor(300, 8), {0, -8, 0}, {}},
-        {ACTION_CLAIM_GOAL, goal, {40, 2, 11}, {40, 2, 11}, 0, SYNCS},
-        {ACTION_SKIP_GOAL, 5, {0, -5, 0}, {0, -5, 0}, 0, SYNCS},
-        {ACTION_INSTANT_GROW, 3, {0, -3, 0}, {0, -3, 0}},
-        {ACTION_CLAIM_PEARL, {}, {0, 2, 0}, {0, 2, 0}},
+        {ACTION_CLAIM_GOAL, goal, {40, 2, 11}, {40, 2, 11}, 0, SYNCS, !VISITING, CARRIED},
+        {ACTION_SKIP_GOAL, 5, {0, -5, 0}, {0, -5, 0}, 0, SYNCS, !VISITING, CARRIED},
+        {ACTION_INSTANT_GROW, 3, {0, -3, 0}, {0, -3, 0}, 0, !SYNCS, !VISITING, CARRIED},
+        {ACTION_CLAIM_PEARL, {}, {0, 2, 0}, {0, 2, 0}, 0, !SYNCS, !VISITING, CARRIED},
         {ACTION_GET_PURCHASED_OFFER_COIN, {}, {900, 0, 0}, {}, 0, SYNCS},
         {ACTION_GET_PURCHASED_OFFER_FEATHER, {}, {0, 6, 0}, {}, 0, SYNCS},
         {ACTION_GET_REWARDED_FEATHER, 4, {0, 4, 0}, {}, 0, SYNCS},
@@ -155,11 +156,20 @@ TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
         const Amounts balances = Balances(), pending = Pending();
 
         Global::currentViewMode = row.isVisit ? Global::viewModeFriend : Global::viewModeUser;
-        Actions().DoAction(row.action, row.object);
+        OutboxAmounts carried{};
+        if (row.isCarried) {
+            carried = Actions().CarryAction(row.action, row.object);
+        } else {
+            Actions().DoAction(row.action, row.object);
+        }
         Global::currentViewMode = Global::viewModeUser;
 
         EXPECT_EQ(Balances() - balances, row.gain);
-        EXPECT_EQ(Pending() - pending, row.pending);
+        const Amounts reported{carried[MONEY_AMOUNT], carried[FEATHER_AMOUNT], carried[EXP_AMOUNT]};
+        EXPECT_EQ(row.isCarried ? reported : Pending() - pending, row.reported);
+        if (row.isCarried) {
+            EXPECT_EQ(Pending(), pending) << "carried, and pending too";
+        }
         EXPECT_EQ(User().isChestEmpty, row.action == ACTION_CHEST && !row.isVisit);
         EXPECT_EQ(PreferenceManager::getInstance().getCoins(), User().coin);
         for (const int type : goalTypes) EXPECT_EQ(StoredGoal(type)->CurCount, type == row.goalType ? 1 : 0) << type;
@@ -169,11 +179,14 @@ TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
 
     const Amounts balances = Balances();
     EXPECT_ANY_THROW(Actions().DoAction(ACTION_ADD_COIN, goal));
+    EXPECT_ANY_THROW(Actions().DoAction(ACTION_CLAIM_PEARL)) << "its feather would be lost";
+    EXPECT_ANY_THROW(Actions().CarryAction(ACTION_ADD_COIN, 5)) << "it would be paid twice";
     EXPECT_EQ(Balances(), balances);
 }
 
 TEST_F(Economy, EachAmountReachesTheServerOnceWhateverTheOrderOfTheAnswers) {
-    ServeGoals({Goal(4, GoalData::TYPE_HAVE_CAGE, 9, {{"reward", R"({"Coin":40,"Feather":2,"Exp":10})"}})});
+    // The server pays a goal's reward from its own goals: "Tickle Time".
+    ServeGoals({Goal(4, GoalData::TYPE_HAVE_CAGE, 9, {{"reward", R"({"Coin":40,"Exp":10})"}})});
     StartAsPlayer(LEVEL, [&](backend::Id me) {
         server.AddBird(me, 21, backend::Gender::Male, backend::Stage::Adult, backend::Place::Inventory);
     });
@@ -201,8 +214,7 @@ TEST_F(Economy, EachAmountReachesTheServerOnceWhateverTheOrderOfTheAnswers) {
     SyncAndSettle();
 
     const Amounts gain{config.happyMoney - Feeder()->interactionMoney + config.chestMoney + sold->sellPriceCoins + 40,
-                       config.chestFeather + 2,
-                       config.happyExp + config.feederExp + config.chestExp + sold->sellExp + 10};
+                       config.chestFeather, config.happyExp + config.feederExp + config.chestExp + sold->sellExp + 10};
     EXPECT_EQ(ServerBalances() - start, gain);
     EXPECT_EQ(Balances(), ServerBalances());
     EXPECT_EQ(Pending(), Amounts());
@@ -256,7 +268,7 @@ TEST_F(Economy, GainsFlyUpOneAfterAnother) {
         return false;
     };
 
-    Actions().DoAction(ACTION_CHEST, Find("ItemObjectChest"), true);
+    Actions().CarryAction(ACTION_CHEST, Find("ItemObjectChest"), true);
     EXPECT_FLOAT_EQ(Actions().tweenDelay, 0.8f);
     EXPECT_EQ(GameScene::instance->coinsLabel->GetText(), std::to_string(User().coin));
     Wait(0.2f);
@@ -279,7 +291,7 @@ TEST_F(Economy, BalancesAndCountersStopAtTheirLimits) {
 
     ASSERT_GT(DataManager::Config().happyMoney, 0);
     Actions().DoAction(ACTION_LOVE, Bird(0)->getGameObject());
-    Actions().DoAction(ACTION_INSTANT_GROW, 3);
+    Actions().CarryAction(ACTION_INSTANT_GROW, 3);
     Actions().DoAction(ACTION_SELL_BIRD, SellingFor<BirdData>(50, 0));  // last, as it sends them
     EXPECT_EQ(Balances(), (Amounts{Int::max(), Int::min(), MOST_EXPERIENCE}));
     EXPECT_EQ(Pending(), (Amounts{Int::max(), Int::min(), Int::max()}));

@@ -35,8 +35,9 @@ protected:
 };
 
 TEST_F(GoalRules, GoalsCompletedTogetherArePaidOnceEachAndStayClaimed) {
-    ServeGoals({Goal(4, RESPIN, 1, Paying(1)), Goal(5, RESPIN, 1, Paying(20)), Goal(6, GIFT, 1, Paying(300)),
-                Goal(7, GIFT, 5)});
+    // The server pays the rewards of its own goals, which these show.
+    ServeGoals({Goal(7, RESPIN, 1, Paying(50)), Goal(11, RESPIN, 1, Paying(60)), Goal(12, GIFT, 1, Paying(100)),
+                Goal(4, GIFT, 5)});
     StartAsPlayer(5);
     const std::int64_t coins = ServerPlayer().coins;
 
@@ -44,28 +45,28 @@ TEST_F(GoalRules, GoalsCompletedTogetherArePaidOnceEachAndStayClaimed) {
     Wait(1.5f);
     Goals().HandleGoal(GIFT);  // while the first dialog is showing
     Wait(1.5f);
-    EXPECT_EQ(ClaimNext(), 20);
+    EXPECT_EQ(ClaimNext(), 60);
     EXPECT_FALSE(IsAnnouncing());
-    EXPECT_EQ(ClaimNext(), 1);
-    EXPECT_EQ(ClaimNext(), 300);
-    Goals().Claim(StoredGoal(6));
+    EXPECT_EQ(ClaimNext(), 50);
+    EXPECT_EQ(ClaimNext(), 100);
+    Goals().Claim(StoredGoal(12));
     Wait(2);
     EXPECT_FALSE(IsAnnouncing());
 
     Configure({{"goal_list_version", 77}});
     Reopen();
     EXPECT_EQ(server.Sent("get_goals").size(), 2u);
-    EXPECT_THAT(CurrentIds(), ElementsAre(7));
-    EXPECT_EQ(StoredGoal(7)->CurCount, 1);
-    EXPECT_THAT(ServerPlayer().claimedGoals, ElementsAre(4, 5, 6));
-    EXPECT_EQ(ServerPlayer().coins, coins + 321);
+    EXPECT_THAT(CurrentIds(), ElementsAre(4));
+    EXPECT_EQ(StoredGoal(4)->CurCount, 1);
+    EXPECT_THAT(ServerPlayer().claimedGoals, ElementsAre(7, 11, 12));
+    EXPECT_EQ(ServerPlayer().coins, coins + 210);
 
     Reopen();
     EXPECT_EQ(server.Sent("get_goals").size(), 2u);
 }
 
 TEST_F(GoalRules, ADialogWaitsForTheCatalogueAndNeverCoversTheList) {
-    ServeGoals({Goal(4, RESPIN, 1, Paying(1)), Goal(5, GIFT, 1)});
+    ServeGoals({Goal(4, RESPIN, 1, Paying(40)), Goal(5, GIFT, 1)});
     server.HoldAnswer("get_shop_items");
     StartAsPlayer(5);
     WaitUntil([] { return Goals().isInitialized; });
@@ -74,7 +75,7 @@ TEST_F(GoalRules, ADialogWaitsForTheCatalogueAndNeverCoversTheList) {
     Wait(1.2f);
     EXPECT_FALSE(IsAnnouncing());
     server.Behave("get_shop_items");
-    EXPECT_EQ(ClaimNext(), 1);
+    EXPECT_EQ(ClaimNext(), 40);
 
     GameScene::instance->goalsDialogScript->Show();
     Goals().HandleGoal(GIFT);

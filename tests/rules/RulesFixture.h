@@ -47,13 +47,15 @@ protected:
         return GameScene::instance->getBirdById(std::to_string(id))->GetComponent<BirdController>();
     }
 
-    /// Claims rewards of experience until the level rises.
+    /// Earns experience until the level rises.
     void EarnNextLevel() {
-        const auto reward = std::make_shared<GoalData>();
-        reward->GoalReward.exp = 10;
+        // Experience that the next sync reports, ten at a time, each checked for a new level.
         for (const int level = User().level; User().level == level;) {
-            ActionManager::instanse->DoAction(ActionManager::ACTION_CLAIM_GOAL, reward);
+            ActionManager::instanse->AddPending(EXP_AMOUNT, 10);
+            User().experience += 10;
+            ActionManager::instanse->DoAction(ActionManager::ACTION_INVALID);
         }
+        GameScene::instance->callSyncCage();
         Settle();
     }
 

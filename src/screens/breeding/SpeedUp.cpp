@@ -18,11 +18,15 @@ constexpr int MIN_VIDEO_PRICE = 1;
 constexpr int MAX_VIDEO_PRICE = 3;
 constexpr const char* VIDEO_PLACEMENT = "BirdlListItem";
 
-/// `statistic` is the counter that tells the server what the feathers were spent on.
-void Charge(int price, PendingCounter statistic) {
+/// The price travels in the bird's report of the sync that follows in the same step, since the server takes it once
+/// per bird and stage: another device may have sped the bird up first. `statistic` is the counter that tells the
+/// server what the feathers were spent on.
+void Charge(BirdData& bird, int price, PendingCounter statistic) {
     ActionManager& actions = *ActionManager::instanse;
     actions.AddPending(statistic, price);
-    actions.DoAction(ActionManager::ACTION_INSTANT_GROW, price);
+    const OutboxAmounts carried = actions.CarryAction(ActionManager::ACTION_INSTANT_GROW, price);
+    bird.unreportedSpeedUpFeather =
+        Util::AddClamped(bird.unreportedSpeedUpFeather.value_or(0), -carried[FEATHER_AMOUNT]);
 }
 
 template <typename Step>
@@ -85,14 +89,15 @@ void InstantBreed(const Ref<BirdController>& bird, int price, Action onDone) {
     Post(bird, price, std::move(onDone), [price](BirdData& data) {
         data.updateBreedTimeMillis = 0;
         data.canBreed = true;
-        Charge(price, BREED_SPEED_UP_FEATHER);
+        Charge(data, price, BREED_SPEED_UP_FEATHER);
     });
 }
 
 void Grow(const Ref<BirdController>& bird, int price) {
-    const bool isEgg = bird->birdData->age == BirdData::egg;
+    const std::shared_ptr<BirdData> data = bird->birdData;
+    const bool isEgg = data->age == BirdData::egg;
     GameScene::instance->ChangeBirdAge(bird, isEgg ? BirdData::teenage : BirdData::adult);
-    Charge(price, isEgg ? EGG_HATCH_FEATHER : INSTANT_GROW_FEATHER);
+    Charge(*data, price, isEgg ? EGG_HATCH_FEATHER : INSTANT_GROW_FEATHER);
 }
 
 }  // namespace nestvale::SpeedUp

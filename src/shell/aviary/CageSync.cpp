@@ -1,5 +1,7 @@
 #include "shell/aviary/CageSync.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,7 @@
 #include "server/HttpClientManager.h"
 #include "server/Outbox.h"
 #include "shell/ReportFailure.h"
+#include "shell/texts/StringsConstants.h"
 #include "util/Global.h"
 
 namespace nestvale {
@@ -41,17 +44,25 @@ Json ListFeeders() {
     return feeders;
 }
 
-Json ListBirds() {
+/// Takes the prices of the speed-ups into the birds' reports, and adds them up in `speedUpFeather`.
+Json ListBirds(int& speedUpFeather) {
     Json birds;
     for (const Ref<BirdController>& controller : DataManager::GetInstanse().birdObjects) {
-        const BirdData& bird = *controller->birdData;
+        BirdData& bird = *controller->birdData;
         birds.push_back({{"user_parrot_id", bird.userBirdId},
                          {"happiness", bird.happy},
                          {"hunger", bird.hunger},
                          {"stage", bird.getAgeAsString().value_or("")},
                          {"can_breed", bird.canBreed ? 1 : 0}});
+        if (!bird.unreportedSpeedUpFeather) continue;
+        birds.back()["speed_up_feather"] = *bird.unreportedSpeedUpFeather;
+        speedUpFeather = Util::AddClamped(speedUpFeather, *std::exchange(bird.unreportedSpeedUpFeather, std::nullopt));
     }
     return birds;
+}
+
+bool NamesABird(const Json& ids) {
+    return ids.is_array() && std::ranges::any_of(ids, [](const Json& id) { return id.is_string(); });
 }
 
 Json ListExpiredGifts() {
@@ -91,7 +102,8 @@ void CageSync::SendLast() {
 }
 
 void CageSync::SendPending() {
-    const Json feeders = ListFeeders(), birds = ListBirds(), expiredGifts = ListExpiredGifts();
+    int speedUpFeather = 0;
+    const Json feeders = ListFeeders(), birds = ListBirds(speedUpFeather), expiredGifts = ListExpiredGifts();
     Outbox& outbox = Outbox::Get();
     const std::string& player = DataManager::User().id;
     const OutboxAmounts& pending = outbox.Pending(player);
@@ -102,15 +114,22 @@ void CageSync::SendPending() {
 
     const Request request = NewRequest(this, &CageSync::OnAnswered);
     // They move, in this step, from pending into the sync's entry of the journal, which holds them until an answer is
-    // read: a sync whose answer is lost may have been applied, so they never go in another one.
+    // read: a sync whose answer is lost may have been applied, so they never go in another one. So do the prices in
+    // the birds' reports, which are never pending.
     request->carries = outbox.TakePending(player);
     const auto [grow, speedUp, hatch, spins, money, exp, feathers] = request->carries;
+    request->carries[FEATHER_AMOUNT] = Util::AddClamped(feathers, -speedUpFeather);
     HttpClientManager::GetInstance().SyncCage({grow, speedUp, hatch, spins, money, exp, feathers}, feeders, birds,
                                               expiredGifts, request);
 }
 
-void CageSync::OnAnswered() {
+void CageSync::OnAnswered(const Json& answer) {
     PreferenceManager::getInstance().saveUserData(true, true, true);
+    // The birds whose speed-ups another device had paid for first: the server took nothing for them.
+    const auto settled = answer.is_object() ? answer.find("settled_birds") : answer.end();
+    if (settled != answer.end() && NamesABird(*settled)) {
+        ActionManager::TellSettledElsewhere(StringsConstants::speedUpSettledElsewhere);
+    }
 }
 
 }  // namespace nestvale

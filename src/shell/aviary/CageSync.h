@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "util/Json.h"
 
 namespace nestvale {
 
@@ -17,7 +18,7 @@ public:
 
 private:
     void SendPending();
-    void OnAnswered();
+    void OnAnswered(const Json& answer);
 };
 
 }  // namespace nestvale
