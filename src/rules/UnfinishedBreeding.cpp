@@ -1,7 +1,10 @@
 #include "rules/UnfinishedBreeding.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <map>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +19,7 @@
 #include "rules/ActionManager.h"
 #include "rules/BreedManager.h"
 #include "screens/breeding/BreedLabDialog.h"
+#include "server/Command.h"
 #include "server/HttpClientManager.h"
 #include "server/Outbox.h"
 #include "util/Global.h"
@@ -29,13 +33,21 @@ constexpr int LARGEST_PRICE = 1'000'000;
 constexpr int MOST_SPINS = 1000;
 constexpr int LARGEST_SPIN_PRICE = 10'000;
 
+/// Of what the player has paid, the part whose charge a sync carries, by the sync's id in the journal.
+struct Part {
+    int coins = 0;
+    int feathers = 0;
+};
+
 /// What Finish needs to ask for the same egg, and what the player has paid so far.
 struct Record {
     std::string player, cage, mother, father;
-    /// What the start took, and what the pair cost when it began.
+    /// What the start took and no sync is known to carry, and what the pair cost when it began.
     int coins = 0;
     int price = 0;
     int feathers = 0;
+    /// What syncs carry of the start and the spins; a refused one took nothing, and the outbox drops its part.
+    std::map<std::int64_t, Part> charges;
     int spins = 0;
     /// None until a spin has drawn an egg.
     std::optional<int> eggType;
@@ -63,9 +75,16 @@ std::optional<Record> Read(const std::string& player) {
                       .price = ReadAmount(*json, "price", LARGEST_PRICE),
                       .feathers = ReadAmount(*json, "feathers", LARGEST_PRICE),
                       .spins = ReadAmount(*json, "spins", MOST_SPINS)};
-        // No more than the start and the spins that it noted can have cost.
-        record.coins = std::min(record.coins, record.price);
-        record.feathers = std::min(record.feathers, record.spins * LARGEST_SPIN_PRICE);
+        if (const auto charges = json->find(Outbox::CHARGES); charges != json->end()) {
+            for (const auto& [id, charge] : charges->items()) {
+                std::int64_t entry = 0;
+                const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), entry);
+                if (error != std::errc() || end != id.data() + id.size() || entry <= 0)
+                    throw std::runtime_error("a charge's sync is out of range");
+                record.charges[entry] = {.coins = ReadAmount(charge, "coins", LARGEST_PRICE),
+                                         .feathers = ReadAmount(charge, "feathers", LARGEST_PRICE)};
+            }
+        }
         if (Util::HasKey(*json, "egg_type")) record.eggType = Util::GetInt(*json, "egg_type");
         record.isParentResult = Util::HasKey(*json, "parent_result") && Util::GetInt(*json, "parent_result") != 0;
         if (Util::HasKey(*json, "club_exp")) record.clubExp = ReadAmount(*json, "club_exp", LARGEST_PRICE);
@@ -82,6 +101,12 @@ void Write(const Record& record) {
     Json json{{"cage", record.cage},   {"mother", record.mother}, {"father", record.father},
               {"coins", record.coins}, {"price", record.price},   {"feathers", record.feathers},
               {"spins", record.spins}};
+    if (!record.charges.empty()) {
+        Json& charges = json[Outbox::CHARGES] = Json::object();
+        for (const auto& [id, charge] : record.charges) {
+            charges[std::to_string(id)] = {{"coins", charge.coins}, {"feathers", charge.feathers}};
+        }
+    }
     if (record.eggType) json["egg_type"] = *record.eggType;
     if (record.isParentResult) json["parent_result"] = 1;
     if (record.clubExp) json["club_exp"] = *record.clubExp;
@@ -131,16 +156,30 @@ std::int64_t LargestSpinsPrice(const Record& record) {
     return std::int64_t{dearest} * record.spins;
 }
 
+/// What the start and the spins took, untied and tied together; no more than the start and the spins that it noted can
+/// have cost.
+Part Paid(const Record& record) {
+    std::int64_t coins = record.coins, feathers = record.feathers;
+    for (const auto& [id, charge] : record.charges) {
+        coins += charge.coins;
+        feathers += charge.feathers;
+    }
+    return {.coins = static_cast<int>(std::min<std::int64_t>(coins, record.price)),
+            .feathers =
+                static_cast<int>(std::min<std::int64_t>(feathers, std::int64_t{record.spins} * LARGEST_SPIN_PRICE))};
+}
+
 /// No more than the server can have taken for this wheel, and never less than nothing.
 OutboxAmounts Returnable(const Record& record, const Ref<BirdController>& mother, const Ref<BirdController>& father) {
     const auto bounded = [](int amount, std::int64_t largest) {
         return static_cast<int>(std::clamp<std::int64_t>(largest, 0, amount));
     };
-    const int coins = bounded(record.coins, LargestStartPrice(mother, father));
-    const int feathers = bounded(record.feathers, LargestSpinsPrice(record));
-    if (coins != record.coins || feathers != record.feathers) {
+    const Part paid = Paid(record);
+    const int coins = bounded(paid.coins, LargestStartPrice(mother, father));
+    const int feathers = bounded(paid.feathers, LargestSpinsPrice(record));
+    if (coins != paid.coins || feathers != paid.feathers) {
         Log::Warning("An unfinished breeding returns {} coins and {} feathers of the {} and {} that it names", coins,
-                     feathers, record.coins, record.feathers);
+                     feathers, paid.coins, paid.feathers);
     }
     OutboxAmounts returned{};
     returned[MONEY_AMOUNT] = coins;
@@ -148,8 +187,24 @@ OutboxAmounts Returnable(const Record& record, const Ref<BirdController>& mother
     return returned;
 }
 
-void Refund(const Record& record, const Ref<BirdController>& mother, const Ref<BirdController>& father) {
+/// What is returned, or handed to a request that returns it if refused. A charge whose sync is still unanswered may yet
+/// be refused, having taken nothing: that refusal takes back its part of what is handed on, in the same step.
+OutboxAmounts HandOn(const Record& record, const Ref<BirdController>& mother, const Ref<BirdController>& father) {
     const OutboxAmounts returned = Returnable(record, mother, father);
+    OutboxAmounts left = returned;
+    for (const auto& [id, charge] : record.charges) {
+        OutboxAmounts taken{};
+        taken[MONEY_AMOUNT] = std::min(charge.coins, left[MONEY_AMOUNT]);
+        taken[FEATHER_AMOUNT] = std::min(charge.feathers, left[FEATHER_AMOUNT]);
+        left[MONEY_AMOUNT] -= taken[MONEY_AMOUNT];
+        left[FEATHER_AMOUNT] -= taken[FEATHER_AMOUNT];
+        Outbox::Get().AddReturns(id, {0, 0, 0, 0, -taken[MONEY_AMOUNT], 0, -taken[FEATHER_AMOUNT]});
+    }
+    return returned;
+}
+
+void Refund(const Record& record, const Ref<BirdController>& mother, const Ref<BirdController>& father) {
+    const OutboxAmounts returned = HandOn(record, mother, father);
     ActionManager& actions = *ActionManager::instanse;
     if (returned[MONEY_AMOUNT] != 0) actions.DoAction(ActionManager::ACTION_ADD_COIN, returned[MONEY_AMOUNT]);
     if (returned[FEATHER_AMOUNT] != 0) actions.DoAction(ActionManager::ACTION_ADD_FEATHER, returned[FEATHER_AMOUNT]);
@@ -170,6 +225,26 @@ void GiveClubExp(const Record& record) {
 }
 
 }  // namespace
+
+void UnfinishedBreeding::Charge(const std::function<void()>& charge) {
+    HttpClientManager::GetInstance().SendTogether([&] {
+        Outbox& outbox = Outbox::Get();
+        const std::int64_t since = outbox.NextId();
+        charge();
+        std::optional<Record> record = Read(DataManager::User().id);
+        if (!record) return;
+        // The first sync since the charge became pending took all that was pending, the charge too.
+        const auto& entries = outbox.Entries();
+        const auto sync = std::ranges::find_if(entries, [&](const Outbox::Entry& entry) {
+            return entry.id >= since && entry.player == record->player && entry.command == Command::SYNC_CAGE;
+        });
+        if (sync == entries.end() || (record->coins == 0 && record->feathers == 0)) return;
+        Part& tied = record->charges[sync->id];
+        tied.coins += std::exchange(record->coins, 0);
+        tied.feathers += std::exchange(record->feathers, 0);
+        Write(*record);
+    });
+}
 
 void UnfinishedBreeding::Begin(const BirdData& mother, const BirdData& father, int price) {
     // One kept for another cage, still waiting for it to come on screen, is returned: there is room for one only.
@@ -200,6 +275,7 @@ void UnfinishedBreeding::NoteSpecialBand() {
     if (!record) return;
     record->coins = 0;
     record->feathers = 0;
+    record->charges.clear();
     Write(*record);
 }
 
@@ -217,7 +293,7 @@ void UnfinishedBreeding::Forget() {
 OutboxAmounts UnfinishedBreeding::HandOver(const Ref<BirdController>& mother, const Ref<BirdController>& father) {
     const std::optional<Record> record = Read(DataManager::User().id);
     Forget();
-    return record ? Returnable(*record, mother, father) : OutboxAmounts{};
+    return record ? HandOn(*record, mother, father) : OutboxAmounts{};
 }
 
 void UnfinishedBreeding::Leave() {
@@ -246,7 +322,7 @@ void UnfinishedBreeding::Complete() {
     }
     // The egg and the club's share go to disk in one write with the note's end, so that a kill gives both or neither.
     HttpClientManager::GetInstance().SendTogether([&] {
-        LayEgg(mother, father, record->price, *record->eggType, Returnable(*record, mother, father));
+        LayEgg(mother, father, record->price, *record->eggType, HandOn(*record, mother, father));
         GiveClubExp(*record);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ public:
     /// Before a spin's charge goes out; the wheel's result is drawn as the spin starts. None for the special band,
     /// which leads to another wheel and no egg yet.
     static void NoteSpin(int price, std::optional<int> eggType, bool isParentResult);
+    /// Runs the charge of the start or of a spin, noted just before, and ties the note's part to the sync that carries
+    /// it, written together: a refusal of that sync took nothing, so the note no longer returns it.
+    static void Charge(const std::function<void()>& charge);
     /// Before the special band's request goes out: the start and the spins so far have bought it, and are not returned.
     static void NoteSpecialBand();
     /// Before the club experience goes out, which Finish gives even when the elixir's confirmation is then cancelled.

@@ -215,7 +215,20 @@ void Outbox::Settle(std::int64_t id, bool isSuccess) {
     const auto found = std::ranges::find(journal, id, &Entry::id);
     if (found == journal.end()) return;
     AddPending(found->player, isSuccess ? found->settles : found->returns);
+    if (!isSuccess) {
+        for (auto& [key, note] : players[found->player].notes) {
+            const auto charges = note.is_object() ? note.find(CHARGES) : note.end();
+            if (charges != note.end() && charges->is_object()) charges->erase(std::to_string(id));
+        }
+    }
     journal.erase(found);
+    isDirty = true;
+}
+
+void Outbox::AddReturns(std::int64_t id, const OutboxAmounts& amounts) {
+    const auto found = std::ranges::find(journal, id, &Entry::id);
+    if (found == journal.end() || IsZero(amounts)) return;
+    for (std::size_t i = 0; i < PENDING_COUNTERS; ++i) found->returns[i] = Add(found->returns[i], amounts[i]);
     isDirty = true;
 }
 

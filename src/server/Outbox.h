@@ -57,7 +57,8 @@ public:
         /// Added to the player's pending amounts, in the step that removes the entry, when the answer is a success.
         OutboxAmounts settles{};
         /// Added to the player's pending amounts, in the step that removes the entry, when the answer is a refusal:
-        /// what an earlier payment bought that the refused request was to deliver.
+        /// what an earlier payment bought that the refused request was to deliver; or, for a sync, less a refund that
+        /// was given for a charge that it carries, which the refusal did not take.
         OutboxAmounts returns{};
         /// In seconds since the epoch.
         std::int64_t sentAt = 0;
@@ -103,6 +104,10 @@ public:
     OutboxAmounts TakePending(const std::string& player);
     std::vector<std::string> PlayersWithPending() const;
 
+    /// A note's member of this name maps ids of journal entries to parts of what the note returns, each a charge that
+    /// the entry carries: a refusal of the entry took none of it, so Settle drops that part in the same step.
+    static constexpr char CHARGES[] = "charges";
+
     /// A note of the player's, or none.
     std::optional<Json> Note(const std::string& player, const std::string& key) const;
     void SetNote(const std::string& player, const std::string& key, Json note);
@@ -114,6 +119,10 @@ public:
     /// Removes the entry of a readable answer; on a success its settle amounts, on a refusal its returns, become
     /// pending in the same step. An id that is no longer journaled is ignored.
     void Settle(std::int64_t id, bool isSuccess);
+    /// Adds to what a refusal of the entry returns; an id that is no longer journaled is ignored.
+    void AddReturns(std::int64_t id, const OutboxAmounts& amounts);
+    /// The id that the next entry gets.
+    std::int64_t NextId() const { return nextId; }
     /// Removes an entry without settling it, as for one too old to be sent again.
     void Drop(std::int64_t id);
     const std::vector<Entry>& Entries() const { return journal; }

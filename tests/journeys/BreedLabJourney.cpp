@@ -512,6 +512,33 @@ TEST_F(BreedLabJourney, AParentSoldElsewhereBetweenStartAndFinishTakesNothingFor
     EXPECT_EQ(std::tuple(User().coin, User().feather), std::tuple(after.coins, after.feathers));
 }
 
+// The sync that carries the start's price is refused: the server took nothing, so the next start returns nothing for
+// it. The refusal stops the game at the failure alert, so the player leaves the lab by starting again.
+TEST_F(BreedLabJourney, ARefusedStartReturnsNothing) {
+    OpenLab();
+    Odds().specialProb = 0;
+    const backend::Player before = ServerPlayer();
+    PickPair();
+    {
+        const ExpectedErrors refusal("Bad response from web server");
+        server.Answer("sync_cage", R"({"error":"balance_out_of_range"})", 202);
+        Tap("Start");
+        Settle();
+        server.Behave("sync_cage");
+    }
+    ASSERT_EQ(ServerPlayer().coins, before.coins) << "the start's sync was applied";
+    WaitUntil([&] { return IsOpen(ALERT); });
+    Screenshot("lab-start-refused");
+
+    Reopen();
+    Settle();
+    const backend::Player after = ServerPlayer();
+    EXPECT_EQ(std::tuple(after.coins, after.feathers), std::tuple(before.coins, before.feathers))
+        << "coins and feathers, on the server";
+    EXPECT_EQ(std::tuple(User().coin, User().feather), std::tuple(after.coins, after.feathers));
+    EXPECT_FALSE(Outbox::Get().Note(User().id, "breeding")) << "the note outlived the start";
+}
+
 // Feathers spent on two devices leave the balance below zero: a free spin still turns, and the wheel says what a paid
 // one needs.
 TEST_F(BreedLabJourney, AWheelThatCannotBePaidSaysSoAndAFreeSpinStillTurns) {

@@ -74,7 +74,7 @@ void BreedLabDialog::AnimateLeftContainer() {
     SetWheelView(true);
     initRoulette(wheelId);
     UnfinishedBreeding::Begin(*female.parent, *male.parent, price);
-    ActionManager::instanse->DoAction(ActionManager::ACTION_ADD_COIN, -price);
+    UnfinishedBreeding::Charge([price] { ActionManager::instanse->DoAction(ActionManager::ACTION_ADD_COIN, -price); });
 }
 
 /// The Finish button.

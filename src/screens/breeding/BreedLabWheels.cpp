@@ -111,8 +111,10 @@ void BreedLabDialog::OnSpinButtonClicked() {
     const bool isSpecial = spin.result == EggColorMode::special;
     UnfinishedBreeding::NoteSpin(price, isSpecial ? std::nullopt : std::optional(wheel->EggTypeOf(spin.result)),
                                  spin.result == EggColorMode::parent);
-    ActionManager::instanse->AddPending(ROULETTE_SPIN, price);
-    ActionManager::instanse->DoAction(ActionManager::ACTION_ADD_FEATHER, -price);
+    UnfinishedBreeding::Charge([price] {
+        ActionManager::instanse->AddPending(ROULETTE_SPIN, price);
+        ActionManager::instanse->DoAction(ActionManager::ACTION_ADD_FEATHER, -price);
+    });
 
     eggColorMode = spin.result;
     isSpinning = true;
