@@ -192,8 +192,7 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
             // touches have made the game quit.
             SCOPED_TRACE(fmt::format("its start {}", starts + 1));
             if (!shown->contains("why")) {
-                fmt::print("  its start {} reached the aviary in frame {}\n", starts + 1,
-                           shown->value("frame", 0));
+                fmt::print("  its start {} reached the aviary in frame {}\n", starts + 1, shown->value("frame", 0));
             }
             ExpectShows(ReadServer(folder), *shown);
             if (HasFatalFailure()) break;
