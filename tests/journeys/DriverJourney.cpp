@@ -1,5 +1,8 @@
 // The driver must not be able to do what a player cannot, and must see what a player would.
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest-spi.h>
 
 #include "creature/BirdAI.h"
@@ -83,6 +86,22 @@ TEST_F(Driver, PlaysOnWhileAnAnswerIsHeld) {
 
     server.Behave("get_user_wishlist");
     WaitForAviary();
+}
+
+TEST_F(Driver, AnAnswerBesideAHeldOneIsHandledHoweverLongTheServerTakes) {
+    StartAsPlayer(5);
+    server.HoldAnswer("breeding_new");
+    // Far longer than a frame waits for an answer on a quick machine, as a busy one may take.
+    server.EditAnswer("set_cage_name", [](Json&) { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+    StartCourtship();
+    Tap("Skip Breeding Button");
+    ASSERT_TRUE(server.IsHolding());
+
+    Tap("Cage Name Button");
+    Type("CageRenameContainer/Name", "Nest Egg");
+    Tap("CageRenameContainer/Rename");
+    EXPECT_EQ(GameScene::instance->cageNameLabel->GetText(), "Nest Egg") << "the touch returned before the answer";
+    server.Behave("breeding_new");
 }
 
 TEST_F(Driver, TheServerRestartsOnItsPortWithWhatItStoredAndLetsAHeldAnswerGo) {

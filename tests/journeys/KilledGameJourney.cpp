@@ -171,12 +171,12 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
     std::mt19937 random(seed);
 
     for (int life = 0; life <= KILLS && !HasFatalFailure(); ++life) {
-        SCOPED_TRACE(fmt::format("start {}", life + 1));
+        SCOPED_TRACE(fmt::format("life {}", life + 1));
         const bool isLast = life == KILLS;
         const int longest = std::min(LONGEST_LIFE, LIFE_STEP << std::min(life, 5));
         const int lastFrame = isLast ? 0 : std::uniform_int_distribution(SHORTEST_LIFE, longest)(random);
         SCOPED_TRACE(fmt::format("killed in frame {}", lastFrame));
-        fmt::print("Start {} ends in frame {}\n", life + 1, lastFrame);
+        fmt::print("Life {} ends in frame {}\n", life + 1, lastFrame);
         int ends[2];
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
         ChildProcess child(ends[1], {fmt::format("{}={}", FOLDER_VARIABLE, folder.string()),
@@ -186,24 +186,26 @@ TEST_P(KilledGame, StartsAgainAsTheSamePlayerWithWhatTheServerHeld) {
 
         const auto end = KillClock::now() + LONGEST_LIFE_SECONDS;
         std::string pending;
-        bool hasStarted = false;
+        int starts = 0;
         while (const std::optional<Json> shown = ReceiveLine(ends[0], pending, end)) {
-            if (hasStarted) {
-                EXPECT_FALSE(shown->value("failed", false)) << shown->value("why", "");
-            } else {
-                fmt::print("  it reached the aviary in frame {}\n", shown->value("frame", 0));
-                ExpectShows(ReadServer(folder), *shown);
-                if (write(ends[0], "g", 1) != 1) ADD_FAILURE() << "the game is gone";
+            // Every start of the life reports, and waits for the go-ahead: the first, and each one after the random
+            // touches have made the game quit.
+            SCOPED_TRACE(fmt::format("its start {}", starts + 1));
+            if (!shown->contains("why")) {
+                fmt::print("  its start {} reached the aviary in frame {}\n", starts + 1, shown->value("frame", 0));
             }
-            hasStarted = true;
-            if (isLast || shown->value("failed", false)) break;
+            ExpectShows(ReadServer(folder), *shown);
+            if (HasFatalFailure()) break;
+            ++starts;
+            if (isLast) break;
+            if (write(ends[0], "g", 1) != 1) ADD_FAILURE() << "the game is gone";
         }
         // A child that is not the last has ended itself by now, unless it has hung.
         EXPECT_TRUE(isLast || KillClock::now() < end) << "the game neither died in its frame nor reported";
         child.Kill();
         close(ends[0]);
         if (isLast) {
-            EXPECT_TRUE(hasStarted) << "the last start did not reach the aviary";
+            EXPECT_TRUE(HasFatalFailure() || starts > 0) << "the last start did not reach the aviary";
         }
     }
     std::error_code ignored;

@@ -97,7 +97,6 @@ TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
                {"oyster_claim_feather", 2},
                {"create_clan_coins", 250}});
     StartAsPlayer(LEVEL);
-    server.Answer("sync_cage", "{}");
 
     const Ref<GameObject> feeder = Feeder()->GetObject(), bird = Bird(0)->getGameObject();
     const Ref<GameObject> nearlyFullFeeder = GameObject::Create("Nearly full");
@@ -153,6 +152,10 @@ TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
         server.ForgetExchanges();
         for (const int type : goalTypes) StoredGoal(type)->CurCount = 0;
         User().isChestEmpty = false;
+        // A sync's answer is settled at the next look at the outbox once the network's thread has it, which a busy
+        // machine may give it before the figures are read: it waits until then.
+        server.Answer("sync_cage", "{}");
+        server.HoldAnswer("sync_cage");
         const Amounts balances = Balances(), pending = Pending();
 
         Global::currentViewMode = row.isVisit ? Global::viewModeFriend : Global::viewModeUser;
@@ -173,6 +176,7 @@ TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
         EXPECT_EQ(User().isChestEmpty, row.action == ACTION_CHEST && !row.isVisit);
         EXPECT_EQ(PreferenceManager::getInstance().getCoins(), User().coin);
         for (const int type : goalTypes) EXPECT_EQ(StoredGoal(type)->CurCount, type == row.goalType ? 1 : 0) << type;
+        server.Behave("sync_cage");
         Settle();
         EXPECT_EQ(server.Sent("sync_cage").size(), row.syncs ? 1u : 0u);
     }
@@ -290,6 +294,7 @@ TEST_F(Economy, BalancesAndCountersStopAtTheirLimits) {
     Actions().AddPending(EXP_AMOUNT, Int::max());
 
     ASSERT_GT(DataManager::Config().happyMoney, 0);
+    server.HoldAnswer("sync_cage");  // which the network's thread would settle before the figures are read
     Actions().DoAction(ACTION_LOVE, Bird(0)->getGameObject());
     Actions().CarryAction(ACTION_INSTANT_GROW, 3);
     Actions().DoAction(ACTION_SELL_BIRD, SellingFor<BirdData>(50, 0));  // last, as it sends them

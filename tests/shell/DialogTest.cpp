@@ -121,23 +121,31 @@ TEST_F(SharedDialogs, EachAlertBeginsFromAFreshLook) {
 }
 
 TEST_F(SharedDialogs, TheShopsSpritesAndTextsAndThoseOfItsCardsAreReadiedBeforeItOpens) {
-    const std::vector<ui::SpriteArtPtr> sprites = DialogPrefetch::FindSprites(DialogPrefetch::LAYOUTS);
-    for (const char* const name : {"frame", "card", "shop_birds", "shop_item_bg", "shop_niche"}) {
-        EXPECT_TRUE(std::ranges::count(sprites, ui::Theme::Get().GetSprite(name))) << name;
-    }
-    const auto allLoaded = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return std::ranges::all_of(sprites, &ui::SpriteArt::IsLoaded);
-    };
-    EXPECT_TRUE(Window().RunUntil(allLoaded, 60));
-    EXPECT_FALSE(GameScene::instance->ShopDialogScript->IsOpen);
+    // Sprites and written lines outlast a game in the same process, so the first opening is played in a process of its
+    // own. Without the starter offer the HUD shows no countdown, which could tick between the two pictures.
+    server.EditAnswer("get_user_info", [](Json& answer) { answer["user_info"]["user_offers"] = Json::array(); });
+    SecondPlayer firstStart(*this, server.CreateReadyPlayer());
+    firstStart.Do([](GameDriver& game) {
+        const std::vector<ui::SpriteArtPtr> sprites = DialogPrefetch::FindSprites(DialogPrefetch::LAYOUTS);
+        for (const char* const name : {"frame", "card", "shop_birds", "shop_item_bg", "shop_niche"}) {
+            EXPECT_TRUE(std::ranges::count(sprites, ui::Theme::Get().GetSprite(name))) << name;
+        }
+        // A thread decodes them in real time, which frames do not hurry: with a pause in each, the minute of frames
+        // lasts more than a minute.
+        const auto allLoaded = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return std::ranges::all_of(sprites, &ui::SpriteArt::IsLoaded);
+        };
+        game.WaitUntil(allLoaded, 60);
+        EXPECT_FALSE(GameScene::instance->ShopDialogScript->IsOpen);
 
-    Screenshot("aviary");
-    const std::size_t written = Font::Default().CountWrittenLines();
-    Tap("Shop Button");
-    Screenshot("shop");
-    // Only the two purses' figures are new, each written once with its outline and once without.
-    EXPECT_EQ(Font::Default().CountWrittenLines() - written, 4);
+        game.Screenshot("aviary");
+        const std::size_t written = Font::Default().CountWrittenLines();
+        game.Tap("Shop Button");
+        game.Screenshot("shop");
+        // Only the two purses' figures are new, each written once with its outline and once without.
+        EXPECT_EQ(Font::Default().CountWrittenLines() - written, 4);
+    });
 }
 
 TEST_F(SharedDialogs, TheOkDialogStaysAndTakesTapsAboveTheLoadingScreens) {

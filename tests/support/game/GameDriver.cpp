@@ -30,6 +30,8 @@ using namespace std::chrono_literals;
 
 constexpr float START_SECONDS = 60;
 constexpr auto LONGEST_NETWORK_WAIT = 60s;
+/// As many requests as the game's client keeps in flight.
+constexpr int REQUESTS_IN_FLIGHT = 3;
 
 bool AreDialogsAtFullSize() {
     return std::ranges::all_of(GameDriver::FindAllActive<Dialog>(), [](const Ref<Dialog>& dialog) {
@@ -327,7 +329,7 @@ void GameDriver::WaitForNetwork() {
     while (!HttpClientManager::WaitForNetwork(2ms)) {
         if (IsServerHolding()) {
             if (HttpClientManager* const client = HttpClientManager::FindInstance()) {
-                client->GetRequestRunnable().SetMaxDownloadingTasksInParallel(3);
+                client->GetRequestRunnable().SetMaxDownloadingTasksInParallel(REQUESTS_IN_FLIGHT);
             }
             WaitForAllButTheHeld();
             return;
@@ -337,11 +339,18 @@ void GameDriver::WaitForNetwork() {
 }
 
 void GameDriver::WaitForAllButTheHeld() {
-    // Those that wait in the client's queue behind the held ones never come; the limit lets the frame go on without
-    // them.
+    // While the held commands leave the client a place, all else that is on its way comes, however slowly the machine
+    // runs it. Once they take every place, those that wait in the client's queue behind them never come; the limit
+    // then lets the frame go on without them.
     constexpr auto LIMIT = 20ms;
-    const auto deadline = std::chrono::steady_clock::now() + LIMIT;
-    while (NetworkThreads::CountOpenActivities() > CountHeldAnswers() && std::chrono::steady_clock::now() < deadline) {
+    const auto begun = std::chrono::steady_clock::now();
+    while (NetworkThreads::CountOpenActivities() > CountHeldAnswers()) {
+        const bool isQueueStuck = CountHeldCommands() >= REQUESTS_IN_FLIGHT;
+        const std::chrono::milliseconds longest = isQueueStuck ? LIMIT : LONGEST_NETWORK_WAIT;
+        if (std::chrono::steady_clock::now() - begun > longest) {
+            if (isQueueStuck) return;
+            Fail("The network does not come to rest beside the held answers");
+        }
         std::this_thread::sleep_for(100us);
     }
 }

@@ -134,6 +134,8 @@ protected:
     virtual bool IsServerHolding() const { return false; }
     /// How many answers the server holds back now.
     virtual int CountHeldAnswers() const { return 0; }
+    /// How many of them answer commands: each keeps one of the client's places for a request in flight.
+    virtual int CountHeldCommands() const { return 0; }
     /// Ends the program at once, without a last word to the server.
     void Kill();
 

@@ -40,6 +40,7 @@ public:
 private:
     bool IsServerHolding() const override { return server.IsHolding(); }
     int CountHeldAnswers() const override { return server.CountHeld(); }
+    int CountHeldCommands() const override { return server.CountHeld(TestServer::Held::Commands); }
 };
 
 }  // namespace nestvale::test

@@ -154,10 +154,11 @@ bool TestServer::IsHolding() const {
     return std::ranges::any_of(waiting, [this](const backend::Exchange* exchange) { return IsHeld(*exchange); });
 }
 
-int TestServer::CountHeld() const {
+int TestServer::CountHeld(Held which) const {
     const std::lock_guard lock(mutex);
-    return static_cast<int>(
-        std::ranges::count_if(waiting, [this](const backend::Exchange* exchange) { return IsHeld(*exchange); }));
+    return static_cast<int>(std::ranges::count_if(waiting, [&](const backend::Exchange* exchange) {
+        return IsHeld(*exchange) && (which == Held::All || !exchange->command.empty());
+    }));
 }
 
 bool TestServer::IsHeld(const backend::Exchange& exchange) const {
@@ -168,10 +169,16 @@ bool TestServer::IsHeld(const backend::Exchange& exchange) const {
 }
 
 void TestServer::RunHook(const std::map<std::string, backend::ExchangeHook>& hooks, backend::Exchange& exchange) const {
-    const std::lock_guard lock(mutex);
-    for (const auto& [command, hook] : hooks) {
-        if (Matches(exchange, command)) hook(exchange);
+    // Run without the lock, as the server's own work would be: a hook that takes its time keeps nobody from asking
+    // what is held.
+    std::vector<backend::ExchangeHook> matching;
+    {
+        const std::lock_guard lock(mutex);
+        for (const auto& [command, hook] : hooks) {
+            if (Matches(exchange, command)) matching.push_back(hook);
+        }
     }
+    for (const backend::ExchangeHook& hook : matching) hook(exchange);
 }
 
 void TestServer::NoteAndHold(const backend::Exchange& exchange) {

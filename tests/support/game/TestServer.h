@@ -70,8 +70,9 @@ public:
     /// Frames go on meanwhile. Without a seed, every answer goes out at once again.
     void DelayAnswers(std::optional<std::uint32_t> seed);
     bool IsHolding() const;
-    /// How many answers wait now, held or delayed.
-    int CountHeld() const;
+    enum class Held { All, Commands };
+    /// How many answers wait now, held or delayed; or only those of commands, not of files.
+    int CountHeld(Held which = Held::All) const;
 
 private:
     // These have one handler each, which is this class's; and a restart must first let the held answers go.
