@@ -24,6 +24,8 @@ struct BreedManager::Brood {
     std::string userCageId;
     /// A lab breeding's only.
     std::shared_ptr<BreedLogData> logEntry;
+    /// What a lab breeding counts for the goals once its egg is laid.
+    std::optional<int> goalPrice;
 
     void Log(const BirdData& child) const;
 };
@@ -131,7 +133,9 @@ void BreedManager::CheckBreed(const Ref<BirdController>& first, const Ref<BirdCo
 }
 
 void BreedManager::BreedInLab(const Ref<BirdController>& mother, const Ref<BirdController>& father,
-                              const ElixirData* elixirData, int breedType, const OutboxAmounts& returns) {
+                              const ElixirData* elixirData, int breedType, const OutboxAmounts& returns,
+                              std::optional<int> goalPrice) {
+    labGoalPrice = goalPrice;
     for (const Ref<BirdController>& parent : {mother, father}) {
         parent->birdData->canBreed = false;
         parent->birdData->updateBreedTimeMillis = parent->birdData->breedPeriod;
@@ -157,7 +161,8 @@ void BreedManager::BreedBirds(const ElixirData* selectedElixirData, int breedTyp
     const Brood brood{.father = isFirstMale ? firstParent : secondParent,
                       .mother = isFirstMale ? secondParent : firstParent,
                       .userCageId = DataManager::GetInstanse().GetUserCurCage()->userCageId,
-                      .logEntry = std::exchange(newCrossBasketData, nullptr)};
+                      .logEntry = std::exchange(newCrossBasketData, nullptr),
+                      .goalPrice = std::exchange(labGoalPrice, std::nullopt)};
 
     const int gender = Random::Range(BirdData::female, BirdData::male + 1);
     const std::string name = gender == BirdData::male ? Util::GetRandomMaleName() : Util::GetRandomFemaleName();
@@ -196,6 +201,7 @@ void BreedManager::BreedHandle(const Json& answer, const Brood& brood) {
     // Like any purchase whose answer cannot be read, a chick that cannot be laid ends at the alert.
     try {
         LayChild(answer, brood);
+        if (brood.goalPrice) CountLabBreedingForGoals(*brood.goalPrice, brood.mother->specie);
     } catch (const std::exception& failure) {
         ReportFailureWithAlert(failure);
     }

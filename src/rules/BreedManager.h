@@ -37,9 +37,10 @@ public:
                     int breedType, const OutboxAmounts& returns = {});
     /// What the lab's Finish sends: both parents rest for their breeding period, the log entry of the pair is begun and
     /// the egg is asked for. `elixirData` may be null. `returns`: what the wheel cost, given back if the server refuses
-    /// the egg, as when a parent has gone meanwhile.
+    /// the egg, as when a parent has gone meanwhile. `goalPrice`, if any, is what the breeding counts for the goals,
+    /// once the egg is laid: a refused one counts for none.
     void BreedInLab(const Ref<BirdController>& mother, const Ref<BirdController>& father, const ElixirData* elixirData,
-                    int breedType, const OutboxAmounts& returns = {});
+                    int breedType, const OutboxAmounts& returns = {}, std::optional<int> goalPrice = std::nullopt);
     /// Asks the server for the child of the pair that was chosen last.
     void BreedBirds(const ElixirData* selectedElixirData, int breedType, const OutboxAmounts& returns = {});
     /// Ends a running courtship at once; the egg still comes.
@@ -83,6 +84,8 @@ private:
 
     std::shared_ptr<BirdData> firstParent;
     std::shared_ptr<BirdData> secondParent;
+    /// What the lab's breeding on its way counts for the goals once its egg is laid.
+    std::optional<int> labGoalPrice;
     Ref<BreedAnimation> animation;
     std::string lastTimeStamp = "0";
 };

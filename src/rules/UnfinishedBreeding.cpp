@@ -214,8 +214,7 @@ void Refund(const Record& record, const Ref<BirdController>& mother, const Ref<B
 void LayEgg(const Ref<BirdController>& mother, const Ref<BirdController>& father, int price, int eggType,
             const OutboxAmounts& returns) {
     for (const Ref<BirdController>& parent : {mother, father}) parent->birdData->canShowNotification = false;
-    BreedManager::GetInstanse().BreedInLab(mother, father, nullptr, eggType, returns);
-    BreedManager::CountLabBreedingForGoals(price, mother->birdData->specie);
+    BreedManager::GetInstanse().BreedInLab(mother, father, nullptr, eggType, returns, price);
 }
 
 /// As Finish gives it: for any result but the parents' kind, to a player in a club, once per paid start.

@@ -13,6 +13,7 @@
 #include "engine/ui/SpriteArt.h"
 #include "engine/ui/Widgets.h"
 #include "rules/BreedManager.h"
+#include "rules/GoalManager.h"
 #include "screens/breeding/BreedLabDialog.h"
 #include "screens/breeding/BreedLabItem.h"
 #include "screens/breeding/EggStick.h"
@@ -46,8 +47,9 @@ protected:
     static BreedProbability& Odds() { return User().configData.breedProbabilitiesByType.at(1).at(1); }
 
     /// With the first pair, Kiwi and Skye, and no goal dialogs to come between.
-    void OpenLab(int level = 5, const std::function<void(Id)>& prepare = {}) {
-        server.Answer("get_goals", "[]");
+    /// `goals`: what the server lists, as the answer to `get_goals`.
+    void OpenLab(int level = 5, const std::function<void(Id)>& prepare = {}, const std::string& goals = "[]") {
+        server.Answer("get_goals", goals);
         StartAsPlayer(level, [&](Id me) {
             server.EditPlayer(me, [](backend::Player& player) { player.feathers = FEATHERS; });
             if (prepare) prepare(me);
@@ -110,10 +112,24 @@ protected:
     Color ColorUnderArrow() { return SegmentColors().at(Find<WheelArrow>("Bg/Arrow")->GetSegment()); }
 
     static const BirdData& NewestBird() { return *DataManager::GetInstanse().birdObjects.back()->birdData; }
+
+    /// `get_goals` with one goal alone, which counts two breedings, so that one leaves it open.
+    static constexpr const char* BREEDING_GOAL =
+        R"([{"goal_id": 8, "goal_type": 22, "count": 2, "value": 0, "cage": 0, "min_level": 1, "max_level": 999,
+             "released": 1, "title": "Two Eggs", "reward": "{}"}])";
+
+    /// What the current goals that count breedings have counted.
+    static std::vector<int> BreedingCounts() {
+        std::vector<int> counts;
+        for (const auto& goal : GoalManager::getInstance().GetCurrentGoals(false)) {
+            if (goal->Type == GoalData::TYPE_BREED) counts.push_back(goal->CurCount);
+        }
+        return counts;
+    }
 };
 
 TEST_F(BreedLabJourney, ARestartAfterALongAbsenceLaysThePaidEgg) {
-    OpenLab();
+    OpenLab(5, {}, BREEDING_GOAL);
     Odds().specialProb = 0;
     const int coins = User().coin;
     PickPair();
@@ -131,6 +147,7 @@ TEST_F(BreedLabJourney, ARestartAfterALongAbsenceLaysThePaidEgg) {
     EXPECT_EQ(player.birds.back().look.eggType, eggType);
     EXPECT_EQ(player.breedLog.size(), 1u);
     EXPECT_EQ(User().coin, coins - price) << "charged once";
+    EXPECT_EQ(BreedingCounts(), std::vector{1}) << "the egg laid at the start counts for the goals";
 }
 
 // A breeding kept for a cage that is not on screen waits for it; a new one in this cage returns what it cost.
@@ -198,7 +215,7 @@ TEST_F(BreedLabJourney, ARestartAfterALongAbsenceGivesTheClubItsExperienceForCol
 
 TEST_F(BreedLabJourney, ARespinWidensTheBandAndTheShownEggLiesInTheNest) {
     constexpr Color GREEN = Color::FromBytes(85, 171, 21);
-    OpenLab();
+    OpenLab(5, {}, BREEDING_GOAL);
     Odds().specialProb = 0;
     const int coins = User().coin;
     PickPair();
@@ -223,6 +240,7 @@ TEST_F(BreedLabJourney, ARespinWidensTheBandAndTheShownEggLiesInTheNest) {
     EXPECT_TRUE(OpenDialogs().empty());
     EXPECT_EQ(NewestBird().age, BirdData::egg);
     EXPECT_EQ(NewestBird().eggType, eggType);
+    EXPECT_EQ(BreedingCounts(), std::vector{1}) << "the laid egg counts for the goals";
     Wait(5);
     EXPECT_FALSE(IsVisible("Breed Effect"));
 
@@ -484,7 +502,7 @@ TEST_F(BreedLabJourney, WhatCannotGoOnChargesNothingAndLetsThePlayerOut) {
 
 // The player's other device sells a parent between Start and Finish: the refused egg returns what the wheel took.
 TEST_F(BreedLabJourney, AParentSoldElsewhereBetweenStartAndFinishTakesNothingForNothing) {
-    OpenLab();
+    OpenLab(5, {}, BREEDING_GOAL);
     Odds().specialProb = 0;
     User().configData.breedSpinPricesByType.at(1).at(1) = {3, 4};
     const backend::Player before = ServerPlayer();
@@ -499,8 +517,13 @@ TEST_F(BreedLabJourney, AParentSoldElsewhereBetweenStartAndFinishTakesNothingFor
         std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == kiwi; });
     });
 
+    // The goals count an egg once it is laid, and this one never is.
+    const std::vector<int> counted = BreedingCounts();
+    ASSERT_FALSE(counted.empty()) << "no goal counts breedings";
+
     Tap("Finish");
     Settle();
+    EXPECT_EQ(BreedingCounts(), counted) << "a refused egg counted for the goals";
     EXPECT_TRUE(Shows(Util::Substitute(StringsConstants::breedRefused, start, 3)));
     Screenshot("lab-refused");
     Tap("Alert Dialog/Ok");

@@ -96,8 +96,7 @@ void BreedLabDialog::Breed() {
         });
     } else {
         for (const Side* side : {&female, &male}) side->FindParent()->birdData->canShowNotification = false;
-        SendBreeding();
-        BreedManager::CountLabBreedingForGoals(GetBreedPrice(), female.parent->specie);
+        SendBreeding(GetBreedPrice());
     }
 }
 
@@ -107,12 +106,13 @@ void BreedLabDialog::ElixirBreed() {
     SendBreeding();
 }
 
-void BreedLabDialog::SendBreeding() {
+void BreedLabDialog::SendBreeding(std::optional<int> goalPrice) {
     const Ref<BirdController> mother = female.FindParent();
     const Ref<BirdController> father = male.FindParent();
     const int breedType = wheel.value().EggTypeOf(eggColorMode);
     const OutboxAmounts returns = UnfinishedBreeding::HandOver(mother, father);
-    BreedManager::GetInstanse().BreedInLab(mother, father, elixirData ? &*elixirData : nullptr, breedType, returns);
+    BreedManager::GetInstanse().BreedInLab(mother, father, elixirData ? &*elixirData : nullptr, breedType, returns,
+                                           goalPrice);
 
     Hide();
     DialogManager::GetInstance().ShowLoadingScreen();

@@ -131,7 +131,8 @@ private:
     void AnimateLeftContainer();
     void Breed();
     void ElixirBreed();
-    void SendBreeding();
+    /// Asks for the egg; `goalPrice`, if any, counts for the goals once it is laid.
+    void SendBreeding(std::optional<int> goalPrice = std::nullopt);
     bool RequireParents() const;
     void AddClanExp();
 
