@@ -71,12 +71,11 @@ void DataManager::MergeEvents(const Json& events) {
     userData->feather = AddClamped(GetClampedInt(events, "feather"), pending->feather);
     OnMoneyChanged();
 
-    const std::int64_t experience = GetClampedLong(events, "experience");
     if (aviary->IsOnScreen()) {
-        if (experience > userData->experience) {
-            userData->experience = experience;
-            aviary->CheckLevelUp();
-        }
+        // As the coins: a report that the server refused or had settled takes its experience away with its entry. The
+        // level never drops; it rises for what the server has now applied of a carried report.
+        userData->experience = AddClamped<std::int64_t>(GetClampedLong(events, "experience"), pending->experience);
+        aviary->CheckLevelUp();
         aviary->ShowBalances();
     }
     PreferenceManager::getInstance().saveUserData(false, true, true);

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "rules/ActionEffect.h"
 #include "rules/GoalManager.h"
+#include "server/Command.h"
 #include "server/Outbox.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/DialogManager.h"
@@ -62,6 +63,18 @@ const ActionEffect& RequireCarried(const ActionEffect& effect, bool isCarried) {
                                          : "The action's amounts are carried by its request");
     }
     return effect;
+}
+
+/// The experience that reports of a thing carry and that the server has not yet been seen to apply: another device may
+/// have settled the thing first. A cage sync's experience was pending before it left, and counts as the player's.
+std::int64_t UnconfirmedCarriedExp(const std::string& player) {
+    std::int64_t carried = 0;
+    for (const Outbox::Entry& entry : Outbox::Get().Entries()) {
+        if (entry.player == player && !entry.isApplied && entry.command != Command::SYNC_CAGE) {
+            carried += entry.carries[EXP_AMOUNT];
+        }
+    }
+    return carried;
 }
 
 }  // namespace
@@ -122,7 +135,8 @@ void ActionManager::Apply(const ActionEffect& effect, Actions action, const Acti
     user.coin = Util::AddClamped(user.coin, effect.coins);
     user.feather = Util::AddClamped(user.feather, effect.feathers);
     user.experience = Util::AddClamped<std::int64_t>(user.experience, effect.exp);
-    LevelUpIfDue();
+    // Carried experience shows at once, but levels up only when an answer's balances hold it.
+    if (report != Report::Carried) LevelUpIfDue();
 
     if (const auto* object = std::get_if<Ref<GameObject>>(&actionObject); showPopupMessage && object && *object) {
         if (effect.exp != 0) AnimateMoney(*object, effect.exp, CoinPrefab::expType);
@@ -139,7 +153,7 @@ void ActionManager::LevelUpIfDue() {
     UserData& user = DataManager::User();
     const std::vector<int>& leveling = user.configData.leveling;
     const bool isLastLevel = user.level + 1 >= std::ssize(leveling);
-    if (isLastLevel || user.experience < leveling.at(user.level)) return;
+    if (isLastLevel || user.experience - UnconfirmedCarriedExp(user.id) < leveling.at(user.level)) return;
 
     user.LevelUp();
     DialogManager::GetInstance().ShowLevelUpDialog(StringsConstants::levelUpTitle, StringsConstants::levelUpDesc,

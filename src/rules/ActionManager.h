@@ -62,7 +62,8 @@ public:
     void DoAction(Actions action, const ActionObject& actionObject = {}, bool showPopupMessage = false);
     /// As DoAction, for an action whose amounts travel in the journaled request that names its thing: it shows them,
     /// counts them for the goals and changes the purse, adds nothing to the pending amounts, and returns them, to be
-    /// that request's `carries`, composed in the same step. The server pays or charges them once per thing.
+    /// that request's `carries`, composed in the same step. The server pays or charges them once per thing. Its
+    /// experience levels the player up only once an answer's balances hold it (DataManager::MergeEvents).
     OutboxAmounts CarryAction(Actions action, const ActionObject& actionObject = {}, bool showPopupMessage = false);
     /// A request that carries what CarryAction returned. Its refusal for `settledReason`, a thing that another device
     /// had settled first, tells the player `settledText` and syncs, so that the next balances put the purse right;
@@ -98,6 +99,7 @@ private:
     enum class Report { Pending, AlreadyPending, Carried };
     void Apply(const ActionEffect& effect, Actions action, const ActionObject& actionObject, bool showPopupMessage,
                Report report);
+    /// By the experience that the server holds or has yet to learn of, but not that of unanswered carried reports.
     void LevelUpIfDue();
 };
 

@@ -31,14 +31,15 @@ protected:
     static constexpr char EVENTS[] = R"({"money": 600, "feather": 20, "experience": 900})";
 };
 
-TEST_F(EventMergeTest, AddsWhatIsPendingAndTakesOnlyAHigherExperience) {
+TEST_F(EventMergeTest, AddsWhatIsPendingToEachBalanceAndChecksTheLevelEachTime) {
     SignIn();
-    game->pending = PendingAmounts{30, -2};
+    game->pending = PendingAmounts{30, -2, 5};
     Merge(EVENTS);
-    EXPECT_EQ(Balances(), std::tuple(630, 18, 900));
+    EXPECT_EQ(Balances(), std::tuple(630, 18, 905));
+    // Lower experience too: a report that the server refused takes its experience away with its entry.
     Merge(R"({"money": 1, "feather": 2, "experience": 3})");
-    EXPECT_EQ(Balances(), std::tuple(31, 0, 900));
-    EXPECT_THAT(game->Calls(), ElementsAre("CheckLevelUp", "ShowBalances", "ShowBalances"));
+    EXPECT_EQ(Balances(), std::tuple(31, 0, 8));
+    EXPECT_THAT(game->Calls(), ElementsAre("CheckLevelUp", "ShowBalances", "CheckLevelUp", "ShowBalances"));
     EXPECT_EQ(PreferenceManager::getInstance().getCoins(), 31);
     EXPECT_EQ(PreferenceManager::getInstance().getExperience(), "-1");
 }

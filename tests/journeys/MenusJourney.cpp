@@ -5,6 +5,7 @@
 #include "rules/RulesFixture.h"
 #include "screens/shop/FlingerItem.h"
 #include "screens/shop/ShopDialog.h"
+#include "server/Command.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/LayoutManager.h"
 #include "shell/texts/StringsConstants.h"
@@ -64,6 +65,27 @@ TEST_F(Menus, AGoalLeadsToItsGoodCompletesAndPaysOnce) {
     Wait(2);
     EXPECT_THAT(OpenDialogs(), IsEmpty());
     EXPECT_EQ(User().coin, coins + 50);
+}
+
+TEST_F(Menus, AClaimsExperienceRaisesTheLevelWhenTheServerHasPaidIt) {
+    // The chest pays 10 experience and completes "Hidden Treasure", which pays 10 more: level 6 begins at 650.
+    UseRealGoals();
+    StartAsPlayer(5, [&](Id me) { server.EditPlayer(me, [](backend::Player& player) { player.experience = 630; }); });
+    Tap("ItemObjectChest");
+    SyncAndSettle();
+    server.HoldAnswer(Command::SYNC);
+    server.HoldAnswer(Command::SYNC_CAGE);
+    WaitFor("Reward Dialog/Claim");
+    Tap("Reward Dialog/Claim");
+    EXPECT_EQ(User().experience, 650) << "shown at the tap";
+    EXPECT_EQ(User().level, 5) << "before the server has paid it";
+    EXPECT_FALSE(IsOpen(LayoutManager::LEVEL_UP_DIALOG));
+
+    server.Behave(Command::SYNC);
+    server.Behave(Command::SYNC_CAGE);
+    WaitUntil([&] { return User().level == 6; });
+    EXPECT_TRUE(IsOpen(LayoutManager::LEVEL_UP_DIALOG));
+    EXPECT_EQ(ServerPlayer().experience, 650);
 }
 
 TEST_F(Menus, GoalsAreClaimedFromTheListOrSkippedForFeathers) {

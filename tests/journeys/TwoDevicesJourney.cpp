@@ -7,6 +7,7 @@
 #include "creature/BirdController.h"
 #include "data/BirdData.h"
 #include "data/DataManager.h"
+#include "shell/dialog/LayoutManager.h"
 #include "shell/texts/StringsConstants.h"
 #include "support/game/Journey.h"
 
@@ -121,6 +122,24 @@ TEST_F(TwoDevices, EachReportedThingPaysOrCostsOnceWhicheverDeviceReportsItFirst
     }
     EXPECT_EQ(DataManager::User().coin, ServerPlayer().coins);
     EXPECT_EQ(DataManager::User().feather, ServerPlayer().feathers);
+}
+
+TEST_F(TwoDevices, AReportSettledElsewhereTakesItsExperienceAwayAndRaisesNoLevel) {
+    // The chest and "Hidden Treasure" pay 20 experience, one short of level 6 at 650.
+    StartAsPlayer(5, [&](Id me) { server.EditPlayer(me, [](backend::Player& player) { player.experience = 629; }); });
+    SecondPlayer other(*this, PlayerId());
+    other.Do(&OpenTheChest);
+    other.Do(&ClaimHiddenTreasure);
+    other.Do([](GameDriver& game) { game.MinimizeFor(5s); });
+    MinimizeFor(5s);  // which shows the server's 649
+
+    OpenTheChest(*this);
+    ClaimHiddenTreasure(*this);
+    MinimizeFor(5s);
+    ASSERT_EQ(ServerPlayer().experience, 649);
+    EXPECT_EQ(DataManager::User().experience, 649);
+    EXPECT_EQ(DataManager::User().level, 5);
+    EXPECT_FALSE(IsOpen(LayoutManager::LEVEL_UP_DIALOG));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ public:
         const OutboxAmounts& pending = outbox.Pending(player);
         const OutboxAmounts unanswered = outbox.Unanswered(player);
         return PendingAmounts{.money = Sum(pending[MONEY_AMOUNT], unanswered[MONEY_AMOUNT]),
-                              .feather = Sum(pending[FEATHER_AMOUNT], unanswered[FEATHER_AMOUNT])};
+                              .feather = Sum(pending[FEATHER_AMOUNT], unanswered[FEATHER_AMOUNT]),
+                              .experience = Sum(pending[EXP_AMOUNT], unanswered[EXP_AMOUNT])};
     }
 
     void CheckLevelUp() override { ActionManager::instanse->DoAction(ActionManager::ACTION_INVALID, {}, false); }

@@ -4,10 +4,11 @@
 
 namespace nestvale {
 
-/// Coins and feathers earned (or, below zero, spent) here that no cage sync has reported yet.
+/// Coins, feathers and experience earned (or, below zero, spent) here that the server may not have counted yet.
 struct PendingAmounts {
     int money = 0;
     int feather = 0;
+    int experience = 0;
 };
 
 /// The aviary scene and its economy, as far as the core needs them. Main thread only, except `IsGamePaused`.
