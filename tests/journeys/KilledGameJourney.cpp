@@ -26,6 +26,7 @@
 #include "data/PreferenceManager.h"
 #include "engine/Files.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/ui/Widgets.h"
 #include "screens/breeding/BreedLabItem.h"
 #include "screens/breeding/EggStick.h"
@@ -595,6 +596,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, KilledSpin, testing::ValuesIn(SPIN_KILLS),
 constexpr const char* SYNC_FOLDER_VARIABLE = "NESTVALE_FAILED_SYNC";
 constexpr const char* SYNC_PLAYER_VARIABLE = "NESTVALE_FAILED_SYNC_PLAYER";
 constexpr const char* SYNC_LIFE_VARIABLE = "NESTVALE_FAILED_SYNC_LIFE";
+constexpr const char* SYNC_SALT = "failed sync salt";
 constexpr backend::Id SYNC_TEEN_KIND = 11;
 constexpr const char* SYNC_TEEN_NAME = "Sprout";
 
@@ -646,9 +648,8 @@ void SpeedUpTheTeen(GameDriver& game) {
 
 /// Plays the case's life up to its end, and tells the parent what the screen showed last; false when the life ends as
 /// any start does.
-bool FailASync(GameDriver& game, const FailedSync& failure, int life, int channel) {
+bool FailASync(GameDriver& game, backend::LocalServer& server, const FailedSync& failure, int life, int channel) {
     const ExpectedErrors whatTheFailureLogs;
-    backend::LocalServer& server = *game.GetApplication()->GetLocalServer();
     Json shown;
     switch (failure.after) {
         case AfterTheFailure::SpeedUpAndClose:
@@ -698,8 +699,15 @@ bool FailASync(GameDriver& game, const FailedSync& failure, int life, int channe
 [[noreturn]] void PlayFailedSyncLife(const std::filesystem::path& folder, const FailedSync& failure, backend::Id player,
                                      int life, int channel) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    GameDriver game(std::make_shared<ManualClock>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
-                    {});
+    const auto clock =
+        std::make_shared<ManualClock>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    // On the game's clock, so that the parent reads the server as of the moment that the screen showed last: a sync
+    // that the system clock dated later would leave the sped-up bird a teen then.
+    backend::LocalServer server({.dataFolder = folder / "server",
+                                 .contentFolder = Resources::GetShareFolder() / "content",
+                                 .salt = SYNC_SALT,
+                                 .clock = [clock] { return clock->UtcSeconds(); }});
+    GameDriver game(clock, {.gameHost = server.BaseAddress(), .signingSalt = SYNC_SALT});
     game.UseDataFolder(folder);
     try {
         if (life == 1) {
@@ -707,7 +715,7 @@ bool FailASync(GameDriver& game, const FailedSync& failure, int life, int channe
             PreferenceManager::getInstance().SavePreferenceData();
         }
         StartUp(game, 0);
-        if (!FailASync(game, failure, life, channel)) {
+        if (!FailASync(game, server, failure, life, channel)) {
             game.Settle();
             SendLine(channel, Shown(game));
         }
