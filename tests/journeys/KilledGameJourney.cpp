@@ -641,6 +641,9 @@ void SpeedUpTheTeen(GameDriver& game) {
         game.Tap("Bird Tool");
         game.Tap(bird->getGameObject());
         game.Tap("Bird Dialog/Speed Up");
+        // The speed-up is a step posted for a later frame: what the screen shows is read once it has grown.
+        const std::shared_ptr<BirdData> teen = bird->birdData;
+        game.WaitUntil([&] { return teen->age == BirdData::adult; });
         return;
     }
     throw std::runtime_error("The aviary shows no teen");
