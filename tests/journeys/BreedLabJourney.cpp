@@ -118,6 +118,16 @@ protected:
         R"([{"goal_id": 8, "goal_type": 22, "count": 2, "value": 0, "cage": 0, "min_level": 1, "max_level": 999,
              "released": 1, "title": "Two Eggs", "reward": "{}"}])";
 
+    /// Picks the pair and starts its wheel, whose spins cost `spinPrices` in turn; gives the server's player from
+    /// before.
+    backend::Player StartWheel(std::vector<int> spinPrices) {
+        User().configData.breedSpinPricesByType.at(1).at(1) = std::move(spinPrices);
+        const backend::Player before = ServerPlayer();
+        PickPair();
+        Tap("Start");
+        return before;
+    }
+
     /// What the current goals that count breedings have counted.
     static std::vector<int> BreedingCounts() {
         std::vector<int> counts;
@@ -504,10 +514,7 @@ TEST_F(BreedLabJourney, WhatCannotGoOnChargesNothingAndLetsThePlayerOut) {
 TEST_F(BreedLabJourney, AParentSoldElsewhereBetweenStartAndFinishTakesNothingForNothing) {
     OpenLab(5, {}, BREEDING_GOAL);
     Odds().specialProb = 0;
-    User().configData.breedSpinPricesByType.at(1).at(1) = {3, 4};
-    const backend::Player before = ServerPlayer();
-    PickPair();
-    Tap("Start");
+    const backend::Player before = StartWheel({3, 4});
     Spin();
     Settle();
     const std::int64_t start = before.coins - ServerPlayer().coins;
@@ -567,10 +574,7 @@ TEST_F(BreedLabJourney, ARefusedStartReturnsNothing) {
 TEST_F(BreedLabJourney, AWheelThatCannotBePaidSaysSoAndAFreeSpinStillTurns) {
     OpenLab(5, [&](Id me) { server.EditPlayer(me, [](backend::Player& player) { player.feathers = -10; }); });
     Odds().specialProb = 0;
-    User().configData.breedSpinPricesByType.at(1).at(1) = {0, 5};
-    const backend::Player before = ServerPlayer();
-    PickPair();
-    Tap("Start");
+    const backend::Player before = StartWheel({0, 5});
     Spin();
     Tap("Spin Button");
     EXPECT_TRUE(Shows(Util::Substitute(StringsConstants::spinNeedsFeathers, 5, -10)));
@@ -582,10 +586,7 @@ TEST_F(BreedLabJourney, AWheelThatCannotBePaidSaysSoAndAFreeSpinStillTurns) {
 
 TEST_F(BreedLabJourney, AWheelLeftBeforeItTurnsReturnsItsStart) {
     OpenLab(5, [&](Id me) { server.EditPlayer(me, [](backend::Player& player) { player.feathers = -10; }); });
-    User().configData.breedSpinPricesByType.at(1).at(1) = {5};
-    const backend::Player before = ServerPlayer();
-    PickPair();
-    Tap("Start");
+    const backend::Player before = StartWheel({5});
     Tap("Hub");
     EXPECT_TRUE(Shows(Util::Substitute(StringsConstants::spinNeedsFeathers, 5, -10)));
     Tap(LAB + "/Close");

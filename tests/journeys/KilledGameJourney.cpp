@@ -701,16 +701,10 @@ bool FailASync(GameDriver& game, backend::LocalServer& server, const FailedSync&
 
 [[noreturn]] void PlayFailedSyncLife(const std::filesystem::path& folder, const FailedSync& failure, backend::Id player,
                                      int life, int channel) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto clock =
-        std::make_shared<ManualClock>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-    // On the game's clock, so that the parent reads the server as of the moment that the screen showed last: a sync
-    // that the system clock dated later would leave the sped-up bird a teen then.
-    backend::LocalServer server({.dataFolder = folder / "server",
-                                 .contentFolder = Resources::GetShareFolder() / "content",
-                                 .salt = SYNC_SALT,
-                                 .clock = [clock] { return clock->UtcSeconds(); }});
-    GameDriver game(clock, {.gameHost = server.BaseAddress(), .signingSalt = SYNC_SALT});
+    // On the game's clock: a sync that the system clock dated later would leave the sped-up bird a teen then.
+    ClockedLife lived(folder, SYNC_SALT);
+    backend::LocalServer& server = lived.server;
+    GameDriver game(lived.clock, lived.GameDeployment());
     game.UseDataFolder(folder);
     try {
         if (life == 1) {

@@ -562,16 +562,11 @@ void InstallKill(backend::LocalServer& server, const Kill& kill, const std::shar
 
 [[noreturn]] void PlayLife(const std::filesystem::path& folder, const Kill& kill, Id me, bool isFirst, int channel) {
     const ExpectedErrors modalMessages("=error=");
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto clock =
-        std::make_shared<ManualClock>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-    backend::LocalServer server({.dataFolder = folder / "server",
-                                 .contentFolder = Resources::GetShareFolder() / "content",
-                                 .salt = SALT,
-                                 .clock = [clock] { return clock->UtcSeconds(); }});
+    ClockedLife lived(folder, SALT);
+    backend::LocalServer& server = lived.server;
     const auto armed = std::make_shared<std::atomic<bool>>(false);
     if (isFirst) InstallKill(server, kill, armed);
-    GameDriver game(clock, {.gameHost = server.BaseAddress(), .signingSalt = SALT});
+    GameDriver game(lived.clock, lived.GameDeployment());
     game.UseDataFolder(folder);
     const Path& path = *kill.path;
     try {

@@ -1,6 +1,7 @@
 #include "support/game/KilledLife.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 #include <poll.h>
@@ -53,6 +54,20 @@ backend::LocalServer OpenServer(const std::filesystem::path& folder) {
     return backend::LocalServer({.dataFolder = folder / "server",
                                  .contentFolder = Resources::GetShareFolder() / "content",
                                  .salt = "unused for reading"});
+}
+
+ClockedLife::ClockedLife(const std::filesystem::path& folder, std::string salt)
+    : clock(std::make_shared<ManualClock>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count())),
+      salt(std::move(salt)),
+      server({.dataFolder = folder / "server",
+              .contentFolder = Resources::GetShareFolder() / "content",
+              .salt = this->salt,
+              .clock = [clock = clock] { return clock->UtcSeconds(); }}) {}
+
+Deployment ClockedLife::GameDeployment() const {
+    return {.gameHost = server.BaseAddress(), .signingSalt = salt};
 }
 
 std::vector<Json> LiveOnce(const std::vector<std::string>& variables, const std::function<bool(const Json&)>& isLast) {

@@ -3,11 +3,14 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/LocalServer.h"
+#include "engine/Clock.h"
+#include "platform/Deployment.h"
 #include "util/Json.h"
 
 namespace nestvale::test {
@@ -30,6 +33,19 @@ void AnswerTheStart(GameDriver& game);
 
 /// The server's files in the data folder of a killed game, to read or arrange them between two lives.
 backend::LocalServer OpenServer(const std::filesystem::path& folder);
+
+/// A life's own server, in the data folder, on the game's manual clock, which starts at the system's now: so the parent
+/// reads the server as of the moment that the screen showed last, however late a busy machine let the last request in.
+struct ClockedLife {
+    ClockedLife(const std::filesystem::path& folder, std::string salt);
+
+    /// Where a GameDriver on `clock` finds this server.
+    Deployment GameDeployment() const;
+
+    const std::shared_ptr<ManualClock> clock;
+    const std::string salt;
+    backend::LocalServer server;
+};
 
 /// Starts this test again with `variables` added to the environment, and gives the lines that it sends until one of
 /// them is the last, the child has gone or the time is up. The child is then ended.
