@@ -1,5 +1,8 @@
 #include "support/game/KilledLife.h"
 
+#include <algorithm>
+#include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -56,15 +59,49 @@ backend::LocalServer OpenServer(const std::filesystem::path& folder) {
                                  .salt = "unused for reading"});
 }
 
+/// The newest second that a life's server has read, kept beside the server's files, where a killed life leaves it.
+struct ClockedLife::ServerMoments {
+    explicit ServerMoments(const std::filesystem::path& folder) : file(folder / "newest-server-second") {
+        std::ifstream in(file);
+        in >> newest;
+    }
+
+    /// The first millisecond of a life: the system's now, or after the newest second that an earlier life's server
+    /// read.
+    std::int64_t FirstMillisecond() const {
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        return std::max(now, (newest + 1) * 1000);
+    }
+
+    std::int64_t Read(const ManualClock& clock) {
+        const std::int64_t second = clock.UtcSeconds();
+        const std::lock_guard lock(mutex);
+        if (second > newest) {
+            newest = second;
+            // Written aside and renamed, so that a kill leaves the old second or the new one, never half of one.
+            const std::filesystem::path written = file.string() + ".new";
+            std::ofstream(written, std::ios::trunc) << newest;
+            std::error_code ignored;
+            std::filesystem::rename(written, file, ignored);
+        }
+        return second;
+    }
+
+    const std::filesystem::path file;
+    std::mutex mutex;
+    std::int64_t newest = 0;
+};
+
 ClockedLife::ClockedLife(const std::filesystem::path& folder, std::string salt)
-    : clock(std::make_shared<ManualClock>(
-          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-              .count())),
+    : moments(std::make_shared<ServerMoments>(folder)),
+      clock(std::make_shared<ManualClock>(moments->FirstMillisecond())),
       salt(std::move(salt)),
       server({.dataFolder = folder / "server",
               .contentFolder = Resources::GetShareFolder() / "content",
               .salt = this->salt,
-              .clock = [clock = clock] { return clock->UtcSeconds(); }}) {}
+              .clock = [moments = moments, clock = clock] { return moments->Read(*clock); }}) {}
 
 Deployment ClockedLife::GameDeployment() const {
     return {.gameHost = server.BaseAddress(), .signingSalt = salt};

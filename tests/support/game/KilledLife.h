@@ -36,12 +36,16 @@ backend::LocalServer OpenServer(const std::filesystem::path& folder);
 
 /// A life's own server, in the data folder, on the game's manual clock, which starts at the system's now: so the parent
 /// reads the server as of the moment that the screen showed last, however late a busy machine let the last request in.
+/// A life's clock runs ahead of the system's while frames are stepped faster than real time, so a next life starts no
+/// earlier than the newest moment that an earlier life's server has read: time on one device never runs back.
 struct ClockedLife {
     ClockedLife(const std::filesystem::path& folder, std::string salt);
 
     /// Where a GameDriver on `clock` finds this server.
     Deployment GameDeployment() const;
 
+    struct ServerMoments;
+    const std::shared_ptr<ServerMoments> moments;
     const std::shared_ptr<ManualClock> clock;
     const std::string salt;
     backend::LocalServer server;
