@@ -9,6 +9,7 @@
 #include "rules/ActionManager.h"
 #include "rules/BreedAnimation.h"
 #include "rules/GoalManager.h"
+#include "rules/SettledElsewhere.h"
 #include "screens/breeding/BreedLabDialog.h"
 #include "server/HttpClientManager.h"
 #include "shell/ReportFailure.h"
@@ -186,11 +187,9 @@ void BreedManager::OnLabBreedingRefused(const OutboxAmounts& returned) {
     if (returned[FEATHER_AMOUNT] != 0) {
         actions.ShowPendingAction(ActionManager::ACTION_ADD_FEATHER, returned[FEATHER_AMOUNT]);
     }
-    DialogManager::GetInstance().ShowAlertDialog(
-        {.description =
-             Util::Substitute(StringsConstants::breedRefused, returned[MONEY_AMOUNT], returned[FEATHER_AMOUNT]),
-         .okLblText = StringsConstants::ok,
-         .okBtnClick = Bind(&DialogManager::HideAlertDialog)});
+    DialogManager::GetInstance().ShowAlertDialog({.description = SettledElsewhere::BreedRefusedText(returned),
+                                                  .okLblText = StringsConstants::ok,
+                                                  .okBtnClick = Bind(&DialogManager::HideAlertDialog)});
 }
 
 void BreedManager::BreedHandle(const Json& answer, const Brood& brood) {

@@ -542,6 +542,29 @@ TEST_F(BreedLabJourney, AParentSoldElsewhereBetweenStartAndFinishTakesNothingFor
     EXPECT_EQ(std::tuple(User().coin, User().feather), std::tuple(after.coins, after.feathers));
 }
 
+// After a free spin only the start's coins were paid, and the refusal names no more.
+TEST_F(BreedLabJourney, ARefusedEggAfterAFreeSpinReturnsAndNamesOnlyTheStartsCoins) {
+    OpenLab();
+    Odds().specialProb = 0;
+    const backend::Player before = StartWheel({0, 4});
+    Spin();
+    Settle();
+    const std::int64_t start = before.coins - ServerPlayer().coins;
+    ASSERT_GT(start, 0) << "the start has reached the server";
+    const Id kiwi = Util::ParseInt(Row("Kiwi")->birdData->userBirdId);
+    server.EditPlayer(PlayerId(), [&](backend::Player& player) {
+        std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == kiwi; });
+    });
+
+    Tap("Finish");
+    Settle();
+    EXPECT_TRUE(Shows(Util::Substitute(StringsConstants::breedRefusedCoins, start)));
+    Screenshot("lab-refused-after-a-free-spin");
+    Tap("Alert Dialog/Ok");
+    Settle();
+    EXPECT_EQ(std::tuple(ServerPlayer().coins, ServerPlayer().feathers), std::tuple(before.coins, before.feathers));
+}
+
 // The sync that carries the start's price is refused: the server took nothing, so the next start returns nothing for
 // it. The refusal stops the game at the failure alert, so the player leaves the lab by starting again.
 TEST_F(BreedLabJourney, ARefusedStartReturnsNothing) {
