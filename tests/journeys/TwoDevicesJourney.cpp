@@ -188,7 +188,7 @@ TEST_F(TwoDevices, AReportSentAgainAtTheNextStartAfterTheOtherDeviceSettledItsTh
         EXPECT_EQ(ServerBalances() - before, once) << "paid or charged on the other device";
 
         Reopen();
-        EXPECT_NO_THROW(WaitUntil([&] { return Shows(told); })) << "the next start did not say so";
+        EXPECT_NO_THROW(WaitUntil([this, &text = told] { return Shows(text); })) << "the next start did not say so";
         Screenshot(fmt::format("two-devices/{}-at-the-next-start", name));
         if (IsOpen(LayoutManager::ALERT_DIALOG)) Tap("Alert Dialog/Ok");
         MinimizeFor(5s);
