@@ -4,9 +4,9 @@
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "rules/ActionManager.h"
+#include "server/Command.h"
 #include "server/HttpClientManager.h"
 #include "shell/GameScene.h"
-#include "shell/texts/StringsConstants.h"
 
 namespace nestvale {
 namespace {
@@ -38,9 +38,8 @@ void ChestItem::SetFullness(int value) {
     // All that the chest pays travels in its request, which the server pays once per filling: another device may have
     // emptied it first.
     const OutboxAmounts carried = ActionManager::instanse->CarryAction(ActionManager::ACTION_CHEST, GetObject(), true);
-    HttpClientManager::GetInstance().SetOpenChest(
-        cage.userCageId,
-        ActionManager::CarryingRequest(carried, "chest_empty", StringsConstants::chestEmptiedElsewhere));
+    HttpClientManager::GetInstance().SetOpenChest(cage.userCageId,
+                                                  ActionManager::CarryingRequest(carried, Command::SET_OPEN_CHEST));
     gameScene->callSyncCage();
     ShowFullness();
 }

@@ -6,11 +6,11 @@
 #include "data/ItemData.h"
 #include "engine/GameObject.h"
 #include "rules/ActionManager.h"
+#include "server/Command.h"
 #include "server/HttpClientManager.h"
 #include "shell/GameScene.h"
 #include "shell/ReportFailure.h"
 #include "shell/dialog/DialogManager.h"
-#include "shell/texts/StringsConstants.h"
 #include "util/Global.h"
 
 namespace nestvale {
@@ -99,8 +99,7 @@ void ProducerItem::Claim() {
     gotoAndPlay(produceKeyFrameStart->mIndex);
     itemData->claimTime = DataManager::Config().oysterProduceTime;
     // The feather travels with the claim, which the server pays once per pearl: another device may have claimed it.
-    const Request request =
-        ActionManager::CarryingRequest(carried, "pearl_not_ready", StringsConstants::pearlClaimedElsewhere);
+    const Request request = ActionManager::CarryingRequest(carried, Command::CLAIM_PEARL);
     request->onSuccess += OnMainThread(this, [] { GameScene::instance->callSyncCage(); });
     HttpClientManager::GetInstance().ClaimPearl(itemData->userItemId, request);
 }

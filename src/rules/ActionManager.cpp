@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "rules/ActionEffect.h"
 #include "rules/GoalManager.h"
+#include "rules/SettledElsewhere.h"
 #include "server/Command.h"
 #include "server/Outbox.h"
 #include "shell/GameScene.h"
@@ -102,13 +103,13 @@ OutboxAmounts ActionManager::CarryAction(Actions action, const ActionObject& act
     return CarriedAmounts(effect);
 }
 
-Request ActionManager::CarryingRequest(const OutboxAmounts& carried, const char* settledReason,
-                                       const std::string& settledText) {
+Request ActionManager::CarryingRequest(const OutboxAmounts& carried, std::string_view command) {
     const Request request = NewRequest();
     request->carries = carried;
-    request->onRefused += OnMainThread(GameScene::instance, [settledReason, &settledText](const std::string& reason) {
-        if (reason != settledReason) return DialogManager::GetInstance().ShowFailureAlert();
-        TellSettledElsewhere(settledText);
+    request->onRefused += OnMainThread(GameScene::instance, [command](const std::string& reason) {
+        const std::string* settledText = SettledElsewhere::Text(command, reason);
+        if (!settledText) return DialogManager::GetInstance().ShowFailureAlert();
+        TellSettledElsewhere(*settledText);
         GameScene::instance->callSyncCage();
     });
     return request;

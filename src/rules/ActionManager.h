@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <variant>
 
 #include "engine/Component.h"
@@ -65,11 +66,10 @@ public:
     /// that request's `carries`, composed in the same step. The server pays or charges them once per thing. Its
     /// experience levels the player up only once an answer's balances hold it (DataManager::MergeEvents).
     OutboxAmounts CarryAction(Actions action, const ActionObject& actionObject = {}, bool showPopupMessage = false);
-    /// A request that carries what CarryAction returned. Its refusal for `settledReason`, a thing that another device
-    /// had settled first, tells the player `settledText` and syncs, so that the next balances put the purse right;
-    /// any other refusal shows the failure alert, as ever.
-    static Request CarryingRequest(const OutboxAmounts& carried, const char* settledReason,
-                                   const std::string& settledText);
+    /// A request of that command that carries what CarryAction returned. Its refusal for a thing that another device
+    /// had settled first (SettledElsewhere) tells the player so and syncs, so that the next balances put the purse
+    /// right; any other refusal shows the failure alert, as ever.
+    static Request CarryingRequest(const OutboxAmounts& carried, std::string_view command);
     /// Tells the player that a report paid and cost nothing, as another device had settled its thing first.
     static void TellSettledElsewhere(const std::string& settledText);
     /// As DoAction, for an action whose amounts are pending already: those that a journaled request's `settles` made

@@ -9,6 +9,7 @@
 #include "rules/ActionManager.h"
 #include "rules/BreedAnimation.h"
 #include "rules/GoalManager.h"
+#include "rules/SettledElsewhere.h"
 #include "screens/breeding/BreedLabDialog.h"
 #include "server/HttpClientManager.h"
 #include "shell/ReportFailure.h"
@@ -26,6 +27,8 @@ struct BreedManager::Brood {
     std::shared_ptr<BreedLogData> logEntry;
     /// What a lab breeding counts for the goals once its egg is laid.
     std::optional<int> goalPrice;
+    /// Held until the egg is laid: what goes only with it.
+    std::shared_ptr<std::vector<Request>> withTheEgg;
 
     void Log(const BirdData& child) const;
 };
@@ -126,15 +129,16 @@ void BreedManager::CheckBreed(const Ref<BirdController>& firstBirdController) {
 }
 
 void BreedManager::CheckBreed(const Ref<BirdController>& first, const Ref<BirdController>& second,
-                              const ElixirData* elixirData, int breedType, const OutboxAmounts& returns) {
+                              const ElixirData* elixirData, int breedType, const OutboxAmounts& returns,
+                              const std::function<void()>& withTheEgg) {
     firstParent = first->birdData;
     secondParent = second->birdData;
-    BreedBirds(elixirData, breedType, returns);
+    BreedBirds(elixirData, breedType, returns, withTheEgg);
 }
 
 void BreedManager::BreedInLab(const Ref<BirdController>& mother, const Ref<BirdController>& father,
                               const ElixirData* elixirData, int breedType, const OutboxAmounts& returns,
-                              std::optional<int> goalPrice) {
+                              std::optional<int> goalPrice, const std::function<void()>& withTheEgg) {
     labGoalPrice = goalPrice;
     for (const Ref<BirdController>& parent : {mother, father}) {
         parent->birdData->canBreed = false;
@@ -144,7 +148,7 @@ void BreedManager::BreedInLab(const Ref<BirdController>& mother, const Ref<BirdC
     newCrossBasketData->firstParentId = mother->birdData->birdId;
     newCrossBasketData->secondParentId = father->birdData->birdId;
     newCrossBasketData->elixirId = elixirData ? elixirData->id : 0;
-    CheckBreed(mother, father, elixirData, breedType, returns);
+    CheckBreed(mother, father, elixirData, breedType, returns, withTheEgg);
 }
 
 std::optional<std::string> BreedManager::FindFullCageRefusal() {
@@ -155,14 +159,16 @@ std::optional<std::string> BreedManager::FindFullCageRefusal() {
                             Constants::BIRD_MAX_COUNT);
 }
 
-void BreedManager::BreedBirds(const ElixirData* selectedElixirData, int breedType, const OutboxAmounts& returns) {
+void BreedManager::BreedBirds(const ElixirData* selectedElixirData, int breedType, const OutboxAmounts& returns,
+                              const std::function<void()>& withTheEgg) {
     if (!firstParent || !secondParent) throw std::logic_error("No pair has been chosen");
     const bool isFirstMale = firstParent->gender == BirdData::male;
     const Brood brood{.father = isFirstMale ? firstParent : secondParent,
                       .mother = isFirstMale ? secondParent : firstParent,
                       .userCageId = DataManager::GetInstanse().GetUserCurCage()->userCageId,
                       .logEntry = std::exchange(newCrossBasketData, nullptr),
-                      .goalPrice = std::exchange(labGoalPrice, std::nullopt)};
+                      .goalPrice = std::exchange(labGoalPrice, std::nullopt),
+                      .withTheEgg = std::make_shared<std::vector<Request>>()};
 
     const int gender = Random::Range(BirdData::female, BirdData::male + 1);
     const std::string name = gender == BirdData::male ? Util::GetRandomMaleName() : Util::GetRandomFemaleName();
@@ -173,9 +179,12 @@ void BreedManager::BreedBirds(const ElixirData* selectedElixirData, int breedTyp
         request->onRefused +=
             OnMainThread(this, [this, returns](const std::string&) { OnLabBreedingRefused(returns); });
     }
-    HttpClientManager::GetInstance().BreedBirds(
-        brood.father->userBirdId, brood.mother->userBirdId, selectedElixirData ? selectedElixirData->id : NO_ELIXIR,
-        name, std::to_string(gender), Global::sizeString, Global::animQualityString, breedType, request);
+    HttpClientManager& client = HttpClientManager::GetInstance();
+    client.BreedBirds(brood.father->userBirdId, brood.mother->userBirdId,
+                      selectedElixirData ? selectedElixirData->id : NO_ELIXIR, name, std::to_string(gender),
+                      Global::sizeString, Global::animQualityString, breedType, request);
+    // A refused egg drops their entries, at a next start too.
+    if (withTheEgg) *brood.withTheEgg = client.Hold(request, withTheEgg);
 }
 
 void BreedManager::OnLabBreedingRefused(const OutboxAmounts& returned) {
@@ -186,15 +195,14 @@ void BreedManager::OnLabBreedingRefused(const OutboxAmounts& returned) {
     if (returned[FEATHER_AMOUNT] != 0) {
         actions.ShowPendingAction(ActionManager::ACTION_ADD_FEATHER, returned[FEATHER_AMOUNT]);
     }
-    DialogManager::GetInstance().ShowAlertDialog(
-        {.description =
-             Util::Substitute(StringsConstants::breedRefused, returned[MONEY_AMOUNT], returned[FEATHER_AMOUNT]),
-         .okLblText = StringsConstants::ok,
-         .okBtnClick = Bind(&DialogManager::HideAlertDialog)});
+    DialogManager::GetInstance().ShowAlertDialog({.description = SettledElsewhere::BreedRefusedText(returned),
+                                                  .okLblText = StringsConstants::ok,
+                                                  .okBtnClick = Bind(&DialogManager::HideAlertDialog)});
 }
 
 void BreedManager::BreedHandle(const Json& answer, const Brood& brood) {
     isBreeding = false;
+    for (const Request& held : *brood.withTheEgg) HttpClientManager::GetInstance().Queue(held);
     // Only the lab covers the screen while it waits; a courtship goes on in the open, and its answer must not take
     // away the cover of another request.
     if (brood.logEntry) DialogManager::GetInstance().HideLoadingScreen();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,15 +35,18 @@ public:
     void CheckBreed(const Ref<BirdController>& firstBirdController);
     /// The lab's entry, which tests nothing. `elixirData` may be null.
     void CheckBreed(const Ref<BirdController>& first, const Ref<BirdController>& second, const ElixirData* elixirData,
-                    int breedType, const OutboxAmounts& returns = {});
+                    int breedType, const OutboxAmounts& returns = {}, const std::function<void()>& withTheEgg = {});
     /// What the lab's Finish sends: both parents rest for their breeding period, the log entry of the pair is begun and
     /// the egg is asked for. `elixirData` may be null. `returns`: what the wheel cost, given back if the server refuses
     /// the egg, as when a parent has gone meanwhile. `goalPrice`, if any, is what the breeding counts for the goals,
-    /// once the egg is laid: a refused one counts for none.
+    /// once the egg is laid: a refused one counts for none. `withTheEgg` composes what goes only with the egg, such as
+    /// the club's share: it is journaled with the egg's request, and leaves once the server has laid the egg.
     void BreedInLab(const Ref<BirdController>& mother, const Ref<BirdController>& father, const ElixirData* elixirData,
-                    int breedType, const OutboxAmounts& returns = {}, std::optional<int> goalPrice = std::nullopt);
+                    int breedType, const OutboxAmounts& returns = {}, std::optional<int> goalPrice = std::nullopt,
+                    const std::function<void()>& withTheEgg = {});
     /// Asks the server for the child of the pair that was chosen last.
-    void BreedBirds(const ElixirData* selectedElixirData, int breedType, const OutboxAmounts& returns = {});
+    void BreedBirds(const ElixirData* selectedElixirData, int breedType, const OutboxAmounts& returns = {},
+                    const std::function<void()>& withTheEgg = {});
     /// Ends a running courtship at once; the egg still comes.
     void Skip();
 

@@ -8,10 +8,11 @@
 #include "data/DbAdapter.h"
 #include "data/PreferenceManager.h"
 #include "rules/ActionManager.h"
+#include "rules/SettledElsewhere.h"
 #include "screens/shop/GoalsDialog.h"
+#include "server/Command.h"
 #include "server/HttpClientManager.h"
 #include "shell/GameScene.h"
-#include "shell/texts/StringsConstants.h"
 
 namespace nestvale {
 namespace {
@@ -141,9 +142,10 @@ void GoalManager::SettleClaim(const std::shared_ptr<GoalData>& goal, const char*
 void GoalManager::OnClaimAnswered(const std::shared_ptr<GoalData>& goal, const Json& answer) {
     goal->Synced = 1;
     DbAdapter::GetInstance().CreateOrUpdateGoal(goal);
-    const auto settled = answer.find("settled_goals");
+    constexpr std::string_view SETTLED = "settled_goals";
+    const auto settled = answer.find(SETTLED);
     if (settled != answer.end() && settled->is_array() && !settled->empty()) {
-        ActionManager::TellSettledElsewhere(StringsConstants::goalSettledElsewhere);
+        ActionManager::TellSettledElsewhere(*SettledElsewhere::Text(Command::SYNC, SETTLED));
     }
 }
 

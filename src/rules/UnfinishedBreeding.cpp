@@ -212,9 +212,9 @@ void Refund(const Record& record, const Ref<BirdController>& mother, const Ref<B
 
 /// As Finish without an elixir: an elixir that was chosen had not been confirmed, nor paid for.
 void LayEgg(const Ref<BirdController>& mother, const Ref<BirdController>& father, int price, int eggType,
-            const OutboxAmounts& returns) {
+            const OutboxAmounts& returns, const std::function<void()>& withTheEgg) {
     for (const Ref<BirdController>& parent : {mother, father}) parent->birdData->canShowNotification = false;
-    BreedManager::GetInstanse().BreedInLab(mother, father, nullptr, eggType, returns, price);
+    BreedManager::GetInstanse().BreedInLab(mother, father, nullptr, eggType, returns, price, withTheEgg);
 }
 
 /// As Finish gives it: for any result but the parents' kind, to a player in a club, once per paid start.
@@ -319,10 +319,11 @@ void UnfinishedBreeding::Complete() {
     if (!record->eggType || !mother || !father || BreedManager::FindFullCageRefusal()) {
         return Refund(*record, mother, father);
     }
-    // The egg and the club's share go to disk in one write with the note's end, so that a kill gives both or neither.
+    // The egg and the club's share go to disk in one write with the note's end, so that a kill gives both or neither;
+    // the share leaves once the egg is laid.
     HttpClientManager::GetInstance().SendTogether([&] {
-        LayEgg(mother, father, record->price, *record->eggType, HandOn(*record, mother, father));
-        GiveClubExp(*record);
+        LayEgg(mother, father, record->price, *record->eggType, HandOn(*record, mother, father),
+               [&] { GiveClubExp(*record); });
     });
 }
 

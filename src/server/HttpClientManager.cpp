@@ -71,14 +71,19 @@ void HttpClientManager::SendTogether(const std::function<void()>& compose) {
     compose();
 }
 
-std::vector<Request> HttpClientManager::Hold(const std::function<void()>& compose) {
+std::vector<Request> HttpClientManager::Hold(const Request& after, const std::function<void()>& compose) {
+    if (after->journalId == 0) throw std::logic_error("Requests are held for one that is not journaled");
     struct Release {
         HttpClientManager& client;
-        ~Release() { --client.holdDepth; }
+        const std::int64_t outerAfter;
+        ~Release() {
+            --client.holdDepth;
+            client.heldAfter = outerAfter;
+        }
     };
     ++holdDepth;
     {
-        const Release release{*this};
+        const Release release{*this, std::exchange(heldAfter, after->journalId)};
         compose();
     }
     return std::exchange(withheldRequests, {});
@@ -123,6 +128,7 @@ void HttpClientManager::JournalRequest(RequestObject& request, const std::string
                                                .carries = request.carries,
                                                .settles = request.settles,
                                                .returns = request.returns,
+                                               .after = holdDepth > 0 ? heldAfter : 0,
                                                .knownChange = DataManager::NewestChangeOf(player)},
                                               isWrittenAtOnce);
 }

@@ -79,9 +79,10 @@ public:
     /// that a game that ends meanwhile sends all of them again at its next start, or none.
     void SendTogether(const std::function<void()>& compose);
     /// Runs `compose`, whose requests are journaled as usual, and returns them instead of queueing them: the caller
-    /// queues each with Queue once an earlier request of its deal has succeeded, or drops its entry. Within
+    /// queues each with Queue once `after`, an earlier journaled request of its deal, has succeeded. Their entries wait
+    /// for its entry: its refusal drops them, live or at the next start, which sends them after it otherwise. Within
     /// SendTogether they are written with the rest of the deal.
-    std::vector<Request> Hold(const std::function<void()>& compose);
+    std::vector<Request> Hold(const Request& after, const std::function<void()>& compose);
     /// Queues a request that Hold returned. A journaled request leaves only once its entry is on disk; until then it
     /// waits, and the next step end tells the player that the game cannot save.
     void Queue(const Request& request);
@@ -251,6 +252,8 @@ private:
     /// Composed within Hold, for its caller to queue.
     int holdDepth = 0;
     std::vector<Request> withheldRequests;
+    /// The journal id of the request that the innermost Hold waits for.
+    std::int64_t heldAfter = 0;
     /// Composed within SendTogether, and not queued yet.
     std::vector<Request> heldRequests;
     /// Journaled, and not on disk: they wait for a write, in the order in which they were composed.

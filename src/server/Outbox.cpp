@@ -82,6 +82,7 @@ Outbox::Entry ReadEntry(const Json& json) {
                         .carries = ReadAmounts(json.at("carries")),
                         .settles = ReadAmounts(json.at("settles")),
                         .returns = json.contains("returns") ? ReadAmounts(json.at("returns")) : OutboxAmounts{},
+                        .after = json.contains("after") ? ReadWhole(json, "after") : 0,
                         .sentAt = ReadWhole(json, "sent")};
     // Sent again as they are, so they must be what this game composes: a journaled command on the game's own address.
     if (!Outbox::IsJournaled(entry.command)) throw std::runtime_error("an entry's command is not journaled");
@@ -91,6 +92,7 @@ Outbox::Entry ReadEntry(const Json& json) {
         throw std::runtime_error("an entry's address is not one of this game's");
     }
     if (entry.id <= 0) throw std::runtime_error("an entry's id is out of range");
+    if (entry.after < 0 || entry.after >= entry.id) throw std::runtime_error("an entry waits for a later one");
     return entry;
 }
 
@@ -223,6 +225,19 @@ void Outbox::Settle(std::int64_t id, bool isSuccess) {
     }
     journal.erase(found);
     isDirty = true;
+    if (!isSuccess) DropWaitingFor(id);
+}
+
+void Outbox::DropWaitingFor(std::int64_t refused) {
+    for (std::vector<std::int64_t> ids{refused}; !ids.empty();) {
+        const std::int64_t id = ids.back();
+        ids.pop_back();
+        std::erase_if(journal, [&](const Entry& entry) {
+            if (entry.after != id) return false;
+            ids.push_back(entry.id);
+            return true;
+        });
+    }
 }
 
 void Outbox::AddReturns(std::int64_t id, const OutboxAmounts& amounts) {
@@ -296,6 +311,7 @@ Json Outbox::ToJson() const {
                            {"settles", nestvale::ToJson(entry.settles)},
                            {"returns", nestvale::ToJson(entry.returns)},
                            {"sent", entry.sentAt}});
+        if (entry.after != 0) entries.back()["after"] = entry.after;
     }
     return {{"format", FORMAT}, {"next", nextId}, {"players", std::move(owing)}, {"journal", std::move(entries)}};
 }

@@ -60,6 +60,9 @@ public:
         /// what an earlier payment bought that the refused request was to deliver; or, for a sync, less a refund that
         /// was given for a charge that it carries, which the refusal did not take.
         OutboxAmounts returns{};
+        /// The earlier entry whose success this one waits for, or 0: a refusal of that one, live or at the next start,
+        /// drops this one unsent, with all that it carries.
+        std::int64_t after = 0;
         /// In seconds since the epoch.
         std::int64_t sentAt = 0;
 
@@ -117,7 +120,8 @@ public:
     /// before the entry leaves. Returns the id.
     std::int64_t Journal(Entry entry, bool isWrittenAtOnce = true);
     /// Removes the entry of a readable answer; on a success its settle amounts, on a refusal its returns, become
-    /// pending in the same step. An id that is no longer journaled is ignored.
+    /// pending in the same step, and a refusal drops the entries that wait for its success. An id that is no longer
+    /// journaled is ignored.
     void Settle(std::int64_t id, bool isSuccess);
     /// Adds to what a refusal of the entry returns; an id that is no longer journaled is ignored.
     void AddReturns(std::int64_t id, const OutboxAmounts& amounts);
@@ -148,6 +152,8 @@ private:
 
     void Read();
     Json ToJson() const;
+    /// Those that wait for the success of a refused entry, and those that wait for them.
+    void DropWaitingFor(std::int64_t refused);
 
     std::filesystem::path file;
     std::map<std::string, PlayerState> players;

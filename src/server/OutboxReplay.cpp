@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -13,6 +14,36 @@
 
 namespace nestvale {
 namespace {
+
+/// Main thread only.
+std::vector<SettledAtStart> settledAtStart;
+
+/// The keys of an answer's lists of things that another request had settled first.
+constexpr std::string_view SETTLED_LIST_PREFIX = "settled_";
+
+void NoteSettled(SettledAtStart settled) {
+    RunOnMainThread(Unowned([settled = std::move(settled)] { settledAtStart.push_back(settled); }));
+}
+
+/// Notes what the server says of the entry's thing, on the network's thread.
+void ObserveSettlement(const Outbox::Entry& entry, RequestObject& request) {
+    const SettledAtStart settled{.player = entry.player, .command = entry.command, .returns = entry.returns};
+    request.onRefused += Unowned([settled](const std::string& reason) {
+        if (reason.empty()) return;
+        SettledAtStart refused = settled;
+        refused.word = reason;
+        NoteSettled(std::move(refused));
+    });
+    request.onSuccess += Unowned([settled](const Json& answer) {
+        if (!answer.is_object()) return;
+        for (const auto& [key, list] : answer.items()) {
+            if (!key.starts_with(SETTLED_LIST_PREFIX) || !list.is_array() || list.empty()) continue;
+            SettledAtStart named = settled;
+            named.word = key;
+            NoteSettled(std::move(named));
+        }
+    });
+}
 
 class Replay : public std::enable_shared_from_this<Replay> {
 public:
@@ -48,7 +79,9 @@ private:
 
     void Send(const Outbox::Entry& entry) {
         waitingFor = entry.id;
-        HttpClientManager::GetInstance().SendJournaled(entry, Observe());
+        const Request request = Observe();
+        ObserveSettlement(entry, *request);
+        HttpClientManager::GetInstance().SendJournaled(entry, request);
     }
 
     /// A request whose end, whatever it is, comes back here on the main thread. Its own handlers keep a refusal from
@@ -78,7 +111,16 @@ private:
 }  // namespace
 
 void SendUnanswered(Action onDone) {
+    settledAtStart.clear();
     std::make_shared<Replay>(std::move(onDone))->Next();
+}
+
+std::vector<SettledAtStart> TakeSettledAtStart(const std::string& player) {
+    std::vector<SettledAtStart> taken, others;
+    for (SettledAtStart& settled : settledAtStart)
+        (settled.player == player ? taken : others).push_back(std::move(settled));
+    settledAtStart = std::move(others);
+    return taken;
 }
 
 }  // namespace nestvale

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Callback.h"
+#include "server/OutboxAmounts.h"
 
 namespace nestvale {
 
@@ -11,5 +15,20 @@ namespace nestvale {
 /// dropped with a warning, since the server would apply it again. `onDone` follows on the main thread once every one
 /// of them is answered; when one is not, the failure alert shows instead and the journal keeps it for the next start.
 void SendUnanswered(Action onDone);
+
+/// An entry sent again at a start that paid and charged nothing, since its thing had been settled first (on the
+/// player's other device, perhaps): the server refused it, or named the thing in its answer.
+struct SettledAtStart {
+    std::string player;
+    std::string command;
+    /// The refusal's reason word, or the key of the answer's list that names the thing (`settled_goals`, ...).
+    std::string word;
+    /// What the refusal made pending again.
+    OutboxAmounts returns{};
+};
+
+/// Those of the player's from the last SendUnanswered, once each: the aviary tells the player of them as a live answer
+/// would have. Main thread only.
+std::vector<SettledAtStart> TakeSettledAtStart(const std::string& player);
 
 }  // namespace nestvale

@@ -12,6 +12,7 @@
 #include "rules/ActionManager.h"
 #include "rules/GoalManager.h"
 #include "rules/NewsManager.h"
+#include "rules/SettledElsewhere.h"
 #include "rules/ShopDataManager.h"
 #include "rules/UnfinishedBreeding.h"
 #include "screens/shop/GoalBtnScript.h"
@@ -153,6 +154,7 @@ void GameScene::GreetPlayer() {
     DisableShopBtn();
     GoalManager::getInstance().GetCurrentGoals(true);
     UnfinishedBreeding::Complete();
+    SettledElsewhere::TellAtStart();
 }
 
 void GameScene::callSyncCage() {

@@ -542,6 +542,80 @@ TEST_F(BreedLabJourney, AParentSoldElsewhereBetweenStartAndFinishTakesNothingFor
     EXPECT_EQ(std::tuple(User().coin, User().feather), std::tuple(after.coins, after.feathers));
 }
 
+// The club's share of a coloured egg goes with the egg: one that the server refuses, since a parent was sold on the
+// player's other device, gives the club nothing, whether it is refused at once or when the next start sends it again.
+TEST_F(BreedLabJourney, ARefusedColouredEggGivesTheClubNothing) {
+    OpenLab(5, [&](Id me) {
+        AddBird(me, "Hen", 11, Gender::Female);
+        AddBird(me, "Rooster", 13, Gender::Male);
+    });
+    PressBack();
+    JoinClub(*this, "Early Birds");
+    const Id club = ServerPlayer().clubId;
+    const struct {
+        const char* name;
+        const char* kept;
+        const char* sold;
+        bool isAnswerLost;
+    } cases[] = {{"refused at once", "Kiwi", "Skye", false}, {"refused at the next start", "Hen", "Rooster", true}};
+    for (const auto& [name, kept, sold, isAnswerLost] : cases) {
+        SCOPED_TRACE(name);
+        Tap("Breed Button");
+        Odds().specialProb = 0;
+        Odds().eggColoredProb1 = 100;
+        Pick(kept);
+        Pick(sold);
+        Tap("Start");
+        Spin();
+        ASSERT_EQ(ShownEggType(), 2);
+        Settle();
+        const std::int64_t before = server.ReadClub(club).experience;
+        const Id gone = Util::ParseInt(Row(sold)->birdData->userBirdId);
+        server.EditPlayer(PlayerId(), [&](backend::Player& player) {
+            std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == gone; });
+        });
+
+        if (isAnswerLost) {
+            const ExpectedErrors lost;
+            server.Answer("breeding_new", "", 500);
+            Tap("Finish");
+            WaitUntil([&] { return Shows(StringsConstants::JSON_ERROR); });
+            Settle();
+            server.Behave("breeding_new");
+            Reopen();
+        } else {
+            Tap("Finish");
+        }
+        WaitUntil([&] { return Shows(StringsConstants::breedRefusedNothing); });
+        Tap("Alert Dialog/Ok");
+        Settle();
+        EXPECT_EQ(server.ReadClub(club).experience, before) << "the club's share of a refused egg";
+    }
+}
+
+// After a free spin only the start's coins were paid, and the refusal names no more.
+TEST_F(BreedLabJourney, ARefusedEggAfterAFreeSpinReturnsAndNamesOnlyTheStartsCoins) {
+    OpenLab();
+    Odds().specialProb = 0;
+    const backend::Player before = StartWheel({0, 4});
+    Spin();
+    Settle();
+    const std::int64_t start = before.coins - ServerPlayer().coins;
+    ASSERT_GT(start, 0) << "the start has reached the server";
+    const Id kiwi = Util::ParseInt(Row("Kiwi")->birdData->userBirdId);
+    server.EditPlayer(PlayerId(), [&](backend::Player& player) {
+        std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == kiwi; });
+    });
+
+    Tap("Finish");
+    Settle();
+    EXPECT_TRUE(Shows(Util::Substitute(StringsConstants::breedRefusedCoins, start)));
+    Screenshot("lab-refused-after-a-free-spin");
+    Tap("Alert Dialog/Ok");
+    Settle();
+    EXPECT_EQ(std::tuple(ServerPlayer().coins, ServerPlayer().feathers), std::tuple(before.coins, before.feathers));
+}
+
 // The sync that carries the start's price is refused: the server took nothing, so the next start returns nothing for
 // it. The refusal stops the game at the failure alert, so the player leaves the lab by starting again.
 TEST_F(BreedLabJourney, ARefusedStartReturnsNothing) {

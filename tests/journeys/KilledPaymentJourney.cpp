@@ -457,9 +457,9 @@ const Path PATHS[] = {
          return happiness(after) > happiness(before) ? 1 : 0;
      }},
 
-    // The wheel is paid in the approach; the club earns its share of the egg that it gives.
+    // The wheel is paid in the approach; the club earns its share of the egg that it gives, once the egg is laid.
     {"ClubExperienceEarned",
-     {"add_clan_exp", "breeding_new"},
+     {"breeding_new", "add_clan_exp"},
      [](backend::LocalServer& server, Id me) {
          const Id club = server.ReadPlayer(MAPLE).clubId;
          server.EditPlayer(me, [&](backend::Player& player) { player.clubId = club; });

@@ -52,6 +52,13 @@ void SkipTickleTime(GameDriver& game) {
     game.PressBack();
 }
 
+/// As SkipTickleTime, but leaves the list of goals open: the alert of a failed answer may come before the back key.
+void OnlySkipTickleTime(GameDriver& game) {
+    game.Tap("Goal Button");
+    game.Tap(fmt::format("{}/Skip", TICKLE_TIME));
+    game.Tap("Alert Dialog/Ok");
+}
+
 void CollectTheFeather(GameDriver& game) {
     game.Tap("ItemObject" + std::to_string(PRODUCER));
 }
@@ -72,22 +79,27 @@ protected:
         const backend::Player player = ServerPlayer();
         return {player.coins, player.feathers, player.experience};
     }
+
+    /// With an egg that hatches in an hour and a half, and a ready pearl.
+    void StartWithAnEggAndAPearl() {
+        StartAsPlayer(5, [&](Id me) {
+            const Id egg = server.AddBird(me, OWL, backend::Gender::Male, backend::Stage::Egg);
+            server.AddItem(me, PRODUCER);
+            server.EditPlayer(me, [&](backend::Player& player) {
+                backend::Bird& bird = player.birds.back();
+                bird.name = EGG;
+                bird.hatchesAt = bird.caredAt + HOUR * 3 / 2;
+                bird.adultAt = bird.hatchesAt + HOUR;
+                player.items.back().producesAt = 1;
+                player.items.back().position = "dir:1,x:480,y:90,onOff:false,flip:1,zoom:0";
+                ASSERT_EQ(bird.id, egg);
+            });
+        });
+    }
 };
 
 TEST_F(TwoDevices, EachReportedThingPaysOrCostsOnceWhicheverDeviceReportsItFirst) {
-    StartAsPlayer(5, [&](Id me) {
-        const Id egg = server.AddBird(me, OWL, backend::Gender::Male, backend::Stage::Egg);
-        server.AddItem(me, PRODUCER);
-        server.EditPlayer(me, [&](backend::Player& player) {
-            backend::Bird& bird = player.birds.back();
-            bird.name = EGG;
-            bird.hatchesAt = bird.caredAt + HOUR * 3 / 2;
-            bird.adultAt = bird.hatchesAt + HOUR;
-            player.items.back().producesAt = 1;
-            player.items.back().position = "dir:1,x:480,y:90,onOff:false,flip:1,zoom:0";
-            ASSERT_EQ(bird.id, egg);
-        });
-    });
+    StartWithAnEggAndAPearl();
     // Started after this one, and so showing all as it stands now, as does this one until the end.
     SecondPlayer other(*this, PlayerId());
     const ConfigData& config = DataManager::Config();
@@ -119,6 +131,68 @@ TEST_F(TwoDevices, EachReportedThingPaysOrCostsOnceWhicheverDeviceReportsItFirst
         Screenshot(fmt::format("two-devices/{}", name));
         MinimizeFor(5s);
         EXPECT_EQ(ServerBalances() - before, once) << "paid or charged again on the device that came second";
+    }
+    EXPECT_EQ(DataManager::User().coin, ServerPlayer().coins);
+    EXPECT_EQ(DataManager::User().feather, ServerPlayer().feathers);
+}
+
+// This device's report gets no answer, and goes again at its next start, after the other device has settled the thing:
+// the start pays and charges nothing for it, and once the aviary is up says so in the words of a live answer.
+TEST_F(TwoDevices, AReportSentAgainAtTheNextStartAfterTheOtherDeviceSettledItsThingSaysSo) {
+    StartWithAnEggAndAPearl();
+    SecondPlayer other(*this, PlayerId());
+    const ConfigData& config = DataManager::Config();
+
+    const struct {
+        const char* name;
+        const char* command;
+        SecondPlayer::Step here, there;
+        Amounts once;
+        const std::string& told;
+    } paths[] = {
+        {"goal-skip",
+         "sync",
+         &OnlySkipTickleTime,
+         &SkipTickleTime,
+         {0, -config.goalSkipFeather, 0},
+         StringsConstants::goalSettledElsewhere},
+        {"pearl",
+         "claim_pearl",
+         &CollectTheFeather,
+         &CollectTheFeather,
+         {0, config.oysterClaimFeather, 0},
+         StringsConstants::pearlClaimedElsewhere},
+        {"speed-up", "sync_cage", &HatchTheEgg, &HatchTheEgg, {0, -2, 0}, StringsConstants::speedUpSettledElsewhere},
+        // Last, since it completes a goal whose dialog would stand in the way.
+        {"chest",
+         "set_open_chest",
+         &OpenTheChest,
+         &OpenTheChest,
+         {config.chestMoney, config.chestFeather, config.chestExp},
+         StringsConstants::chestEmptiedElsewhere},
+    };
+    for (const auto& [name, command, here, there, once, told] : paths) {
+        SCOPED_TRACE(name);
+        const Amounts before = ServerBalances();
+        {
+            const ExpectedErrors lost;
+            server.Answer(command, "", 500);
+            here(*this);
+            WaitUntil([&] { return Shows(StringsConstants::JSON_ERROR); });
+            Settle();
+            server.Behave(command);
+        }
+        EXPECT_EQ(ServerBalances(), before) << "the report without an answer was applied";
+        other.Do(there);
+        other.Do([](GameDriver& game) { game.MinimizeFor(5s); });  // which syncs
+        EXPECT_EQ(ServerBalances() - before, once) << "paid or charged on the other device";
+
+        Reopen();
+        EXPECT_NO_THROW(WaitUntil([this, &text = told] { return Shows(text); })) << "the next start did not say so";
+        Screenshot(fmt::format("two-devices/{}-at-the-next-start", name));
+        if (IsOpen(LayoutManager::ALERT_DIALOG)) Tap("Alert Dialog/Ok");
+        MinimizeFor(5s);
+        EXPECT_EQ(ServerBalances() - before, once) << "paid or charged again at the next start";
     }
     EXPECT_EQ(DataManager::User().coin, ServerPlayer().coins);
     EXPECT_EQ(DataManager::User().feather, ServerPlayer().feathers);

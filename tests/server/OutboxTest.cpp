@@ -239,6 +239,8 @@ TEST_F(OutboxTest, ADamagedOrHostileFileIsDroppedWithAWarning) {
              json["journal"][0]["command"] = json["journal"][0]["address"] = "t=rename_user_name&";
          })},
         {"a reused id", edited([](Json& json) { json["next"] = 1; })},
+        {"waiting for a later entry",
+         edited([](Json& json) { json["journal"][0]["after"] = json["journal"][0]["id"]; })},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);

@@ -15,6 +15,7 @@
 #include "rules/UnfinishedBreeding.h"
 #include "screens/breeding/BreedBackground.h"
 #include "screens/breeding/BreedLabDialog.h"
+#include "server/HttpClientManager.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/effects/ToastLabel.h"
@@ -77,14 +78,18 @@ void BreedLabDialog::AnimateLeftContainer() {
     UnfinishedBreeding::Charge([price] { ActionManager::instanse->DoAction(ActionManager::ACTION_ADD_COIN, -price); });
 }
 
-/// The Finish button.
+/// The Finish button. The club's share of a result other than the parents' kind goes with the egg, once the server has
+/// laid it; it is given here when no egg is asked for at once, for want of a parent or while the elixir's price waits
+/// for the player's word.
 void BreedLabDialog::Breed() {
     isSpinMode = false;
-    // The club's share is on disk before the egg is asked for, and the breeding's note says that it was given.
-    if (eggColorMode != EggColorMode::parent) AddClanExp();
+    const bool isClubShareDue = eggColorMode != EggColorMode::parent;
     if (!RequireParents()) {
+        if (isClubShareDue) AddClanExp();
         closeBtn->SetVisible(true);
     } else if (elixirData) {
+        // On disk before the egg is asked for, and the breeding's note says that it was given.
+        if (isClubShareDue) AddClanExp();
         DialogManager::GetInstance().ShowAlertDialog({
             .title = StringsConstants::breed,
             .description =
@@ -110,9 +115,15 @@ void BreedLabDialog::SendBreeding(std::optional<int> goalPrice) {
     const Ref<BirdController> mother = female.FindParent();
     const Ref<BirdController> father = male.FindParent();
     const int breedType = wheel.value().EggTypeOf(eggColorMode);
-    const OutboxAmounts returns = UnfinishedBreeding::HandOver(mother, father);
-    BreedManager::GetInstanse().BreedInLab(mother, father, elixirData ? &*elixirData : nullptr, breedType, returns,
-                                           goalPrice);
+    const bool isClubShareDue = eggColorMode != EggColorMode::parent;
+    // The note's end, the egg and the club's share are written in one go.
+    HttpClientManager::GetInstance().SendTogether([&] {
+        const OutboxAmounts returns = UnfinishedBreeding::HandOver(mother, father);
+        BreedManager::GetInstanse().BreedInLab(mother, father, elixirData ? &*elixirData : nullptr, breedType, returns,
+                                               goalPrice, [this, isClubShareDue] {
+                                                   if (isClubShareDue) AddClanExp();
+                                               });
+    });
 
     Hide();
     DialogManager::GetInstance().ShowLoadingScreen();

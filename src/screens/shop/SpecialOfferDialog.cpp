@@ -17,7 +17,6 @@
 #include "screens/shop/ItemBuyDialog.h"
 #include "screens/shop/SpecialRewardIIem.h"
 #include "server/HttpClientManager.h"
-#include "server/Outbox.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/texts/StringsConstants.h"
@@ -136,12 +135,11 @@ void SpecialOfferDialog::PurchaseCompleted(int price) {
         const OutboxAmounts carried = CarriedByTheTake(*rewardData, price);
         const auto goods = std::make_shared<std::vector<Request>>();
         const Request take = NewRequest(this, [goods] { SendTheGoods(*goods); });
-        take->onRefused +=
-            OnMainThread(this, [this, goods, carried](const std::string&) { OnRefused(*goods, carried); });
+        take->onRefused += OnMainThread(this, [this, carried](const std::string&) { OnRefused(carried); });
         take->carries = carried;
         client.SetOfferEndDate(offer->UserOfferId, take);
         ActionManager::instanse->ShowPendingAction(ActionManager::ACTION_BUY_OFFER, price);
-        *goods = client.Hold([&] { HandOutRows(true); });
+        *goods = client.Hold(take, [&] { HandOutRows(true); });
     });
     gameScene()->offerBuyComplete();
     if (rewardData->Feature.empty()) return;
@@ -154,9 +152,8 @@ void SpecialOfferDialog::SendTheGoods(const std::vector<Request>& goods) {
 }
 
 /// Taken on another device, or ended: the server took nothing and gives nothing, so the purse takes back what the tap
-/// showed, and the bundle's goods never leave.
-void SpecialOfferDialog::OnRefused(const std::vector<Request>& goods, const OutboxAmounts& carried) {
-    for (const Request& good : goods) Outbox::Get().Drop(good->journalId);
+/// showed. The bundle's goods never leave: the refusal has dropped their entries, which wait for the take.
+void SpecialOfferDialog::OnRefused(const OutboxAmounts& carried) {
     ActionManager& actions = *ActionManager::instanse;
     if (carried[MONEY_AMOUNT] != 0) actions.ShowPendingAction(ActionManager::ACTION_ADD_COIN, -carried[MONEY_AMOUNT]);
     if (carried[FEATHER_AMOUNT] != 0) {

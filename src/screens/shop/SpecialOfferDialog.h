@@ -31,7 +31,7 @@ private:
     void BuyOffer();
     void PurchaseCompleted(int price);
     static void SendTheGoods(const std::vector<Request>& goods);
-    void OnRefused(const std::vector<Request>& goods, const OutboxAmounts& carried);
+    void OnRefused(const OutboxAmounts& carried);
     void HandOutRows(bool areGoods);
     void HandOut(RewardData::RewardType type);
     void AddTheme(const std::string& themeId);

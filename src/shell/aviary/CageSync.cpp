@@ -16,10 +16,11 @@
 #include "engine/Screen.h"
 #include "item/ItemController.h"
 #include "rules/ActionManager.h"
+#include "rules/SettledElsewhere.h"
+#include "server/Command.h"
 #include "server/HttpClientManager.h"
 #include "server/Outbox.h"
 #include "shell/ReportFailure.h"
-#include "shell/texts/StringsConstants.h"
 #include "util/Global.h"
 
 namespace nestvale {
@@ -126,9 +127,10 @@ void CageSync::SendPending() {
 void CageSync::OnAnswered(const Json& answer) {
     PreferenceManager::getInstance().saveUserData(true, true, true);
     // The birds whose speed-ups another device had paid for first: the server took nothing for them.
-    const auto settled = answer.is_object() ? answer.find("settled_birds") : answer.end();
+    constexpr std::string_view SETTLED = "settled_birds";
+    const auto settled = answer.is_object() ? answer.find(SETTLED) : answer.end();
     if (settled != answer.end() && NamesABird(*settled)) {
-        ActionManager::TellSettledElsewhere(StringsConstants::speedUpSettledElsewhere);
+        ActionManager::TellSettledElsewhere(*SettledElsewhere::Text(Command::SYNC_CAGE, SETTLED));
     }
 }
 
