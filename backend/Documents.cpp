@@ -8,9 +8,9 @@ namespace backend {
 
 STORED(Colour, value, baseName)
 STORED(Look, eggType, colours)
-STORED(Bird, id, kind, place, cageId, name, gender, look, bornAt, hatchesAt, adultAt, breedsAt, hunger, happiness,
-       caredAt, reportedAt)
-STORED(Item, id, kind, place, cageId, position, food, placedAt, filledAt, producesAt, expiresAt)
+STORED(Bird, id, kind, place, cageId, movedAt, name, gender, look, bornAt, hatchesAt, adultAt, breedsAt, hunger,
+       happiness, caredAt, reportedAt)
+STORED(Item, id, kind, place, cageId, movedAt, position, food, placedAt, filledAt, producesAt, expiresAt)
 STORED(Cage, id, name, theme, dirtyAt)
 STORED(Gift, id, type, good, senderId, message, ripensAt, expiresAt)
 STORED(Offer, id, kind, endsAt, taken, isBirdDue, isThemeDue)

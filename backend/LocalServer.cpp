@@ -20,7 +20,7 @@ struct LocalServer::Internals {
         : options(std::move(serverOptions)),
           listener(options.port),
           game(options, listener.BaseAddress()),
-          router(game, options.salt),
+          router(game, options.salt, options.changesPerDay),
           before(std::move(beforeHook)),
           after(std::move(afterHook)) {
         listener.Start([this](Exchange& exchange) { Handle(exchange); });

@@ -24,6 +24,11 @@ struct ServerOptions {
     std::function<Moment()> clock;
     /// Unpredictable when empty.
     std::optional<std::uint32_t> seed;
+    /// The most changing commands of one player's that are applied in a day of the server's clock, which begins at
+    /// midnight UTC; more are refused. A game sends one for each thing that the player does, or a few, and at a start
+    /// those that it never saw answered, never more than 1,000: this is more than one a second all day long, from all
+    /// of the player's devices together. So what the server keeps of a player grows by at most this much a day.
+    int changesPerDay = 100'000;
 };
 
 /// The game server, on a loopback port. It listens from construction (which throws if it cannot) to destruction.

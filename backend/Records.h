@@ -40,6 +40,9 @@ struct Good {
     Id kind = 0;
     Place place = Place::Cage;
     Id cageId = 0;
+    /// When the request that last moved it to another cage, or into or out of the inventory or the wish list, was
+    /// composed: one composed earlier leaves it where it is.
+    Moment movedAt = 0;
 
     bool IsIn(Id cage) const { return place == Place::Cage && cageId == cage; }
 

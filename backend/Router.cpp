@@ -35,6 +35,9 @@ constexpr Seconds REPEAT_WINDOW_SECONDS = 30LL * 24 * 3600;
 /// what settles it, and that is all that the client's start reads.
 constexpr Store::RequestsKept REQUESTS_KEPT{.applied = REPEAT_WINDOW_SECONDS, .answered = 30 * 60};
 
+/// A day of the server's clock, from midnight UTC, for the bound on a player's changes.
+constexpr Seconds DAY_SECONDS = 24 * 3600;
+
 /// How many of a player's newest changes an answer names: more than a game has on its way at once.
 constexpr int CHANGES_LISTED = 32;
 /// The longest `r` that is listed as a number; a client draws far shorter ones.
@@ -86,8 +89,10 @@ std::string Settled(const Json& answer) {
     return (status == answer.end() ? Done() : Json{{"status", *status}}).dump();
 }
 
-/// A retry is the same bytes again, and the random number in every address keeps two actions from looking alike.
-Json ApplyOnce(const Command& command, const Call& call, const Exchange& exchange) {
+/// A retry is the same bytes again, and the random number in every address keeps two actions from looking alike. A
+/// change beyond the player's `changesPerDay` is refused, before it adds anything to what is kept; a repeat of one that
+/// was applied is still answered.
+Json ApplyOnce(const Command& command, const Call& call, const Exchange& exchange, int changesPerDay) {
     World& world = call.world;
     const std::string request = Md5(exchange.address + "\n" + exchange.body);
     if (const auto applied = world.store.FindApplied(request, world.now, REQUESTS_KEPT)) {
@@ -95,6 +100,7 @@ Json ApplyOnce(const Command& command, const Call& call, const Exchange& exchang
     }
 
     Player& caller = call.Caller();
+    Require(world.store.CountChange(caller.id, world.now / DAY_SECONDS) <= changesPerDay, "too_many_changes");
     caller.lastOnline = world.now;
     Json answer = Apply(command, call);
     world.store.AddChange(caller.id, RequestNumber(exchange), CHANGES_LISTED);
@@ -150,7 +156,7 @@ void Router::AnswerCommand(Exchange& exchange) {
         Json answer;
         game.Transact([&](World& world) {
             const Call call{world, Params(exchange.params)};
-            answer = command->Has(ONCE) ? ApplyOnce(*command, call, exchange) : Apply(*command, call);
+            answer = command->Has(ONCE) ? ApplyOnce(*command, call, exchange, changesPerDay) : Apply(*command, call);
             if (command->Has(EVENTS)) answer["events"] = Events(world, call.Caller());
         });
         Reply(exchange, OK, answer);

@@ -11,7 +11,8 @@ class Game;
 /// Answers every request: game commands, the ad service, the connectivity probe and files.
 class Router {
 public:
-    Router(Game& game, std::string salt) : game(game), salt(std::move(salt)) {}
+    Router(Game& game, std::string salt, int changesPerDay)
+        : game(game), salt(std::move(salt)), changesPerDay(changesPerDay) {}
 
     /// Fills in `params` and `command`.
     static void Parse(Exchange& exchange);
@@ -26,6 +27,7 @@ private:
 
     Game& game;
     std::string salt;
+    int changesPerDay;
 };
 
 }  // namespace backend

@@ -42,6 +42,9 @@ constexpr const char* SCHEMA = R"(
 constexpr const char* CHANGES_SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS changes (
         player INTEGER NOT NULL, change INTEGER NOT NULL, request INTEGER NOT NULL, PRIMARY KEY (player, change));
+    -- How many changes each player has made on the day of their latest.
+    CREATE TABLE IF NOT EXISTS changes_of_the_day (
+        player INTEGER PRIMARY KEY, day INTEGER NOT NULL, count INTEGER NOT NULL);
 )";
 
 /// The first column of every row.
@@ -210,6 +213,14 @@ void Store::AddChange(Id player, std::int64_t request, int kept) {
     Run(*database,
         "DELETE FROM changes WHERE player = ?1 AND change <= (SELECT max(change) FROM changes WHERE player = ?1) - ?2",
         player, kept);
+}
+
+std::int64_t Store::CountChange(Id player, std::int64_t day) {
+    return First<std::int64_t>(*database,
+                               "INSERT INTO changes_of_the_day VALUES (?1, ?2, 1) ON CONFLICT (player) DO UPDATE "
+                               "SET count = iif(day = ?2, count + 1, 1), day = ?2 RETURNING count",
+                               player, day)
+        .value();
 }
 
 Store::Changes Store::RecentChanges(Id player, int listed) {

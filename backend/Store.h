@@ -85,6 +85,9 @@ public:
 
     /// Numbers the next change of the player, made by the request of that number, and keeps the newest `kept`.
     void AddChange(Id player, std::int64_t request, int kept);
+    /// Counts a change of the player's on the day, and says how many the player has made on it, this one too. Only the
+    /// day of the player's latest change is kept.
+    std::int64_t CountChange(Id player, std::int64_t day);
     /// The newest change and the requests of the `listed` newest.
     Changes RecentChanges(Id player, int listed);
 

@@ -1,6 +1,15 @@
 #include "backend/commands/Command.h"
 
+#include <algorithm>
+
 namespace backend {
+namespace {
+
+/// The client reckons the server's clock from its last start on, and falls behind by up to about this much in a long
+/// game, so a request that arrives sooner after it says it was composed counts as composed on arrival.
+constexpr Seconds CLOCK_DRIFT = 10 * 60;
+
+}  // namespace
 
 Player& Call::Caller() const {
     return world.GetPlayer(params.Whole("user_id"));
@@ -21,6 +30,18 @@ ShownCage Call::CageOnScreen() const {
 
 Cage& Call::OwnCageOnScreen() const {
     return Own(Caller().cages, CageOnScreen().cage.id);
+}
+
+Moment Call::ComposedAt() const {
+    const Moment now = world.now;
+    const Moment composed = std::clamp<Moment>(params.AmountOr("composed_at", now), 0, now);
+    return now - composed <= CLOCK_DRIFT ? now : composed;
+}
+
+bool IsNewer(Moment composed, Moment& setAt) {
+    if (composed < setAt) return false;
+    setAt = composed;
+    return true;
 }
 
 const std::map<std::string_view, Command>& AllCommands() {

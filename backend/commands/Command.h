@@ -25,7 +25,14 @@ struct Call {
     ShownCage CageOnScreen() const;
     /// The same, refused unless it is the caller's.
     Cage& OwnCageOnScreen() const;
+    /// When the client composed the request, by its reckoning of the server's clock. A request that reports or sets a
+    /// state (a bird's hunger, a feeder's fill, where an item stands, where a good is kept) sets it as of then.
+    Moment ComposedAt() const;
 };
+
+/// Whether a request composed at `composed` may set a state last set by one composed at `setAt`; it then becomes that.
+/// So a request that went unanswered and is sent again much later leaves what the player's other device set since.
+bool IsNewer(Moment composed, Moment& setAt);
 
 /// A row of the table of commands.
 struct Command {

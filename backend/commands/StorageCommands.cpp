@@ -29,9 +29,19 @@ Json SellItem(const Call& call) {
     return Sell(call, call.Caller().items, "user_item_id", &Content::ItemKind);
 }
 
+/// Moves a good that the command may move, by its own rule, to the place and cage that the request names. A move that
+/// was composed before the good last moved, at the player's other device perhaps, and is sent again at a later start,
+/// leaves the good where it went since; it is done all the same, and so is not refused for where the good now is.
+void Move(const Call& call, Good& good, bool mayMove, const char* refusal, Place to, Id cage) {
+    if (!IsNewer(call.ComposedAt(), good.movedAt)) return;
+    Require(mayMove, refusal);
+    good.place = to;
+    good.cageId = cage;
+}
+
 Json ChangeCage(const Call& call, Good& good) {
-    Require(good.place == Place::Cage, "not_in_a_cage");
-    good.cageId = Own(call.Caller().cages, call.params.Whole("user_cage_id")).id;
+    const Id cage = Own(call.Caller().cages, call.params.Whole("user_cage_id")).id;
+    Move(call, good, good.place == Place::Cage, "not_in_a_cage", Place::Cage, cage);
     return Done();
 }
 
@@ -57,9 +67,7 @@ Id FlaggedCage(const Call& call) {
 Json Relocate(const Call& call, Place to, bool isWish) {
     const auto relocate = [&](auto& goods) {
         auto& good = Own(goods, call.params.Whole("id"));
-        Require((good.place == Place::WishList) == isWish, "wrong_place");
-        good.place = to;
-        good.cageId = FlaggedCage(call);
+        Move(call, good, (good.place == Place::WishList) == isWish, "wrong_place", to, FlaggedCage(call));
         return Delivery(call.world, good);
     };
     return FlagsBird(call) ? relocate(call.Caller().birds) : relocate(call.Caller().items);

@@ -9,25 +9,6 @@ namespace {
 
 /// Far above any bird's or feeder's maximum, and well inside the client's 32 bits.
 constexpr double MAX_POINTS = 1e6;
-/// The client reckons the server's clock from its last start on, and falls behind by up to about this much in a long
-/// game, so a request that arrives sooner after it says it was composed counts as composed on arrival.
-constexpr Seconds CLOCK_DRIFT = 10 * 60;
-
-/// When the client composed the request, by its reckoning of the server's clock. A report of a bird's or a feeder's
-/// state, or of an item's place, is as of then: another device's newer one stands, and a sync that went unanswered and
-/// is sent again much later rolls nothing back, while its amounts still count once.
-Moment ComposedAt(const Call& call) {
-    const Moment now = call.world.now;
-    const Moment composed = std::clamp<Moment>(call.params.AmountOr("composed_at", now), 0, now);
-    return now - composed <= CLOCK_DRIFT ? now : composed;
-}
-
-/// Whether a report composed at `composed` may set a state last set by one composed at `setAt`; it then becomes that.
-bool IsNewer(Moment composed, Moment& setAt) {
-    if (composed < setAt) return false;
-    setAt = composed;
-    return true;
-}
 
 double Points(const Json& report, const char* key) {
     return std::clamp(AsDecimal(report.value(key, Json())), 0.0, MAX_POINTS);
@@ -107,7 +88,7 @@ Json SyncCage(const Call& call) {
     AddTo(player.feathers, call.params.AmountOr("sending_feather", 0));
     AddTo(player.experience, call.params.AmountOr("sending_exp", 0));
 
-    const Moment composed = ComposedAt(call);
+    const Moment composed = call.ComposedAt();
     Json settled = Json::array();
     for (const Json& report : call.params.List("parrots")) {
         if (SyncBird(call, report, composed)) settled.push_back(AsText(report.at("user_parrot_id")));
@@ -122,7 +103,7 @@ Json SyncCage(const Call& call) {
 }
 
 Json SetItemPositions(const Call& call) {
-    const Moment composed = ComposedAt(call);
+    const Moment composed = call.ComposedAt();
     for (const Json& report : call.params.List("json")) {
         const std::optional<Id> id = ReportedId(report, "user_item_id");
         Item* item = id ? Find(call.Caller().items, *id) : nullptr;

@@ -19,19 +19,21 @@ void AddList(Parameters& parameters, std::string_view key, const Json& list) {
     if (!list.empty()) parameters.AddText(key, Util::ToJsonText(list));
 }
 
-/// A request that reports state (a bird's hunger, a feeder's fill, an item's place) says when it was composed, by the
-/// server's clock as this game keeps it, so that, sent again much later, it leaves what another device reported since.
+/// A request that reports or sets state (a bird's hunger, a feeder's fill, an item's place, the cage or store that a
+/// good is kept in) says when it was composed, by the server's clock as this game keeps it, so that, sent again much
+/// later, it leaves what another device set since.
 Parameters& AddComposedAt(Parameters& parameters) {
     const std::int64_t serverTime = DataManager::User().serverTime;
     return parameters.AddIf(serverTime > 0, "composed_at", serverTime);
 }
 
 Parameters FlagParameters(const std::string& type, const std::string& id, int flagValue, const std::string& cageId) {
-    return Parameters()
-        .Add("type", type)
-        .AddText("id", id)
-        .Add("flag_value", flagValue)
-        .AddText("inventory_cage_id", cageId);
+    Parameters parameters;
+    AddComposedAt(parameters.Add("type", type)
+                      .AddText("id", id)
+                      .Add("flag_value", flagValue)
+                      .AddText("inventory_cage_id", cageId));
+    return parameters;
 }
 
 }  // namespace
@@ -145,8 +147,9 @@ void HttpClientManager::SetBirdName(const std::string& userBirdId, const std::st
 
 void HttpClientManager::ChangeParrotCage(const std::string& userParrotId, const std::string& userCageId,
                                          Request request) {
-    Post(Command::CHANGE_PARROT_CAGE, request,
-         Parameters().AddText("user_cage_id", userCageId).AddText("user_parrot_id", userParrotId));
+    Parameters parameters;
+    parameters.AddText("user_cage_id", userCageId).AddText("user_parrot_id", userParrotId);
+    Post(Command::CHANGE_PARROT_CAGE, request, AddComposedAt(parameters));
 }
 
 void HttpClientManager::BuyItem(const std::string& itemId, const std::string& position, bool isFree,
@@ -167,8 +170,9 @@ void HttpClientManager::SellItem(const std::string& userItemId, Request request,
 }
 
 void HttpClientManager::ChangeItemCage(const std::string& userItemId, const std::string& userCageId, Request request) {
-    Post(Command::CHANGE_ITEM_CAGE, request,
-         Parameters().AddText("user_cage_id", userCageId).AddText("user_item_id", userItemId));
+    Parameters parameters;
+    parameters.AddText("user_cage_id", userCageId).AddText("user_item_id", userItemId);
+    Post(Command::CHANGE_ITEM_CAGE, request, AddComposedAt(parameters));
 }
 
 void HttpClientManager::ClaimPearl(const std::string& userItemId, Request request) {

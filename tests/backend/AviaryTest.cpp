@@ -181,6 +181,104 @@ TEST_F(AviaryTest, AReportSentLongAfterItWasComposedLeavesWhatWasReportedSince) 
     expectState(70, "x:5");
 }
 
+// So too a move: one that another device made since stands, however the good went, and a move that is no longer stale
+// is applied as ever. The stale one still settles as done, and a repeat of it changes nothing either.
+TEST_F(AviaryTest, AMoveSentLongAfterItWasComposedLeavesTheGoodWhereItWentSince) {
+    now = Setting("wishlist_claim_time");
+    const Id second = server->AddCage(ann.id);
+    const Id third = server->AddCage(ann.id);
+    const Id bird = ann.BirdId(0);
+    const Id item = ann.ItemId(0);
+    const Id stored = server->AddItem(ann.id, 501, Place::Inventory);
+    const Id wish = server->AddItem(ann.id, 501, Place::WishList);
+    const auto toCage = [](const char* key, Id good, Id cage) { return Json{{key, good}, {"user_cage_id", cage}}; };
+    const auto flag = [](const char* type, Id id, int value, Id cage) {
+        return Json{{"type", type}, {"id", id}, {"flag_value", value}, {"inventory_cage_id", cage}};
+    };
+    struct Move {
+        std::string word;
+        Json params;
+    };
+    struct Case {
+        Move stale;
+        Move since;
+        Id good;
+        Place place;
+        Id cage;
+    };
+    const std::vector<Case> cases = {
+        {{"change_parrot_cage", toCage("user_parrot_id", bird, second)},
+         {"change_parrot_cage", toCage("user_parrot_id", bird, third)},
+         bird,
+         Place::Cage,
+         third},
+        {{"set_inventory_flag", flag("creature", bird, 1, third)},
+         {"change_parrot_cage", toCage("user_parrot_id", bird, second)},
+         bird,
+         Place::Cage,
+         second},
+        {{"change_item_cage", toCage("user_item_id", item, second)},
+         {"set_inventory_flag", flag("item", item, 1, ann.cage)},
+         item,
+         Place::Inventory,
+         ann.cage},
+        {{"set_inventory_flag", flag("item", stored, 0, second)},
+         {"set_inventory_flag", flag("item", stored, 0, third)},
+         stored,
+         Place::Cage,
+         third},
+        {{"set_wish_flag", flag("item", wish, 0, second)},
+         {"set_wish_flag", flag("item", wish, 0, third)},
+         wish,
+         Place::Cage,
+         third},
+    };
+    const auto place = [&](Id good) {
+        const Player player = server->ReadPlayer(ann.id);
+        std::pair where{Place::Cage, Id{0}};
+        const auto look = [&](const auto& goods) {
+            for (const Good& found : goods) {
+                if (found.id == good) where = {found.place, found.cageId};
+            }
+        };
+        look(player.birds), look(player.items);
+        return where;
+    };
+    const auto dated = [&](const Move& move) {
+        Json params = move.params;
+        params["composed_at"] = now.load();
+        return ann.Compose(move.word, params);
+    };
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.stale.word + " after " + test.since.word);
+        const Request stale = dated(test.stale);
+        server->BeforeExchange([](Exchange& exchange) { exchange.drop = true; });
+        EXPECT_EQ(Post(ann.port, stale).status, 0);
+        server->BeforeExchange(nullptr);
+
+        now += 3600;
+        EXPECT_EQ(Post(ann.port, dated(test.since)).status, 200);
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            const Reply again = Post(ann.port, stale);
+            EXPECT_EQ(again.status, 200) << again.body;
+            EXPECT_EQ(again.Parsed().value("status", "ok"), "ok");
+            EXPECT_EQ(place(test.good), std::pair(test.place, test.cage));
+        }
+    }
+
+    // A game's reckoning of the server's clock lags a little, and an older game says nothing.
+    Json drifted = toCage("user_parrot_id", bird, third);
+    drifted["composed_at"] = now.load();
+    ann.Send("change_parrot_cage", drifted);
+    now += 60;
+    drifted.update({{"user_cage_id", second}, {"composed_at", now - 5 * 60}});
+    ann.Send("change_parrot_cage", drifted);
+    EXPECT_EQ(place(bird), std::pair(Place::Cage, second));
+    ann.Send("change_parrot_cage", toCage("user_parrot_id", bird, ann.cage));
+    EXPECT_EQ(place(bird), std::pair(Place::Cage, ann.cage));
+}
+
 TEST_F(AviaryTest, ChicksTakeTheirColoursFromParentsAndElixirAndAreLogged) {
     const auto colours = [](const Json& bird) { return bird.at("properties").at("colours"); };
     const Json mother = colours(BirdAt(0));

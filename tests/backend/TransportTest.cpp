@@ -171,6 +171,50 @@ TEST_F(TransportTest, APurchaseSentAgainLongAfterIsChargedOnceAndAnsweredAsDone)
     EXPECT_EQ(ann.Cage().at("items").size(), items);
 }
 
+// What the server keeps of a player grows by a bounded number of changes a day. Beyond them a changing command is
+// refused and applies nothing, while a repeat of one that was applied is answered as ever, other players play on, and
+// the next day the refused one is applied once.
+TEST_F(TransportTest, APlayersChangesBeyondTheDayBoundAreRefusedAndApplyNothing) {
+    constexpr int BOUND = 5;
+    server.reset();
+    server = std::make_unique<LocalServer>(ServerOptions{.dataFolder = dataFolder,
+                                                         .contentFolder = ProgramFolder() / "../share/nestvale/content",
+                                                         .salt = SALT,
+                                                         .clock = [this] { return now.load(); },
+                                                         .seed = 1,
+                                                         .changesPerDay = BOUND});
+    bob.port = server->Port();
+    now = (now / DAY + 1) * DAY - 3600;  // an hour before midnight
+    const Client player = Client::Register(bob.port, "ee01");
+    const auto coins = [&] { return server->ReadPlayer(player.id).coins; };
+    const std::int64_t start = coins();
+
+    for (int i = 1; i < BOUND; ++i) player.Send("sync_cage", {{"sending_money", 1}});
+    const Request last = player.Compose("sync_cage", {{"sending_money", 1}});
+    SendAndLoseTheAnswer(*server, bob.port, last);
+    ASSERT_EQ(coins(), start + BOUND);
+
+    const Json before = Snapshot(player);
+    const Request beyond = player.Compose("sync_cage", {{"sending_money", 100}});
+    const Json flag = {
+        {"type", "item"}, {"id", player.ItemId(0)}, {"flag_value", 1}, {"inventory_cage_id", player.cage}};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const Reply refused = Post(bob.port, beyond);
+        EXPECT_EQ(refused.status, REFUSED);
+        EXPECT_EQ(refused.Parsed().value("error", ""), "too_many_changes");
+        EXPECT_EQ(player.Status("set_inventory_flag", flag), "too_many_changes");
+        EXPECT_EQ(Post(bob.port, last).status, 200) << "a repeat of one applied is answered";
+    }
+    EXPECT_EQ(Snapshot(player), before);
+    EXPECT_EQ(bob.Try("sync_cage", {{"sending_money", 1}}).status, 200);
+
+    now += 3600;
+    EXPECT_EQ(Post(bob.port, beyond).status, 200);
+    EXPECT_EQ(Post(bob.port, beyond).status, 200);
+    EXPECT_EQ(Post(bob.port, last).status, 200);
+    EXPECT_EQ(coins(), start + BOUND + 100);
+}
+
 // A client keeps the newest balances of those that come out of order, and leaves out what a listed request carries.
 TEST_F(TransportTest, EachAnswerNumbersThePlayersChangesAndNamesTheRequestsOfTheNewest) {
     const auto numberOf = [](const Request& request) {

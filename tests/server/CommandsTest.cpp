@@ -190,9 +190,9 @@ TEST_F(CommandsTest, EveryCommandHasItsExactAddressAndBody) {
     EXPECT_EQ(game->Count("ResetInstantGrowCount"), 2);
 }
 
-// So that, sent again at a later start, it leaves what another device reported since. Before the server's clock is
-// known, and in a sync of amounts alone, nothing is said.
-TEST_F(CommandsTest, AReportOfStateSaysWhenItWasComposedByTheServersClock) {
+// So that, sent again at a later start, it leaves what another device reported or moved since. Before the server's
+// clock is known, and in a sync of amounts alone, nothing is said.
+TEST_F(CommandsTest, AReportOfStateOrAMoveSaysWhenItWasComposedByTheServersClock) {
     const std::vector<std::pair<std::function<void()>, std::string>> cases = {
         {[&] { Client().SetItmesPosition("[]", NewRequest()); }, "&json=%5B%5D&composed_at=1700000123"},
         {[&] { Client().SyncCage({}, Json::array({1}), nullptr, nullptr, NewRequest()); },
@@ -201,14 +201,27 @@ TEST_F(CommandsTest, AReportOfStateSaysWhenItWasComposedByTheServersClock) {
          "&parrots=%5B2%5D&composed_at=1700000123"},
         {[&] { Client().SyncCage({.money = 5}, nullptr, nullptr, Json::array({3}), NewRequest()); },
          "&sending_money=5&expired_gifts=%5B3%5D"},
+        {[&] { Client().ChangeParrotCage("1", "2", NewRequest()); },
+         "&user_cage_id=2&user_parrot_id=1&composed_at=1700000123"},
+        {[&] { Client().ChangeItemCage("1", "2", NewRequest()); },
+         "&user_cage_id=2&user_item_id=1&composed_at=1700000123"},
+        {[&] { Client().SetInventoryFlag("item", "1", 1, "3", NewRequest()); },
+         "&type=item&id=1&flag_value=1&inventory_cage_id=3&composed_at=1700000123"},
+        {[&] { Client().SetWishFlag("creature", "2", 0, "3", NewRequest()); },
+         "&type=creature&id=2&flag_value=0&inventory_cage_id=3&composed_at=1700000123"},
     };
     for (const std::int64_t serverTime : {0, 1'700'000'123}) {
         UseProfile().serverTime = serverTime;
         for (const auto& [send, body] : cases) {
             send();
             Settle();
-            EXPECT_EQ(server.Requests().back().body,
-                      serverTime ? body : Util::ReplaceAll(body, "&composed_at=1700000123", ""));
+            const ScriptedServer::Asked asked = server.Requests().back();
+            const std::string expected = serverTime ? body : Util::ReplaceAll(body, "&composed_at=1700000123", "");
+            if (asked.method == "POST") {
+                EXPECT_EQ(asked.body, expected);
+            } else {
+                EXPECT_THAT(asked.target, ::testing::HasSubstr(expected + "&sig="));
+            }
         }
     }
 }
