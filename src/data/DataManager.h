@@ -73,7 +73,8 @@ public:
 
 private:
     void MergeEvents(const Json& events);
-    /// Whether balances in that order follow those shown, and it can be told which unanswered requests they hold.
+    /// Of balances no older than those shown: whether it can be told which unanswered requests they hold, which it
+    /// marks.
     bool IsNewest(const ChangeOrder& order) const;
 };
 

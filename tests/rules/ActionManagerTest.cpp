@@ -260,6 +260,37 @@ TEST_F(Economy, ThePurseIsTheServersBalanceAndWhatItHasNotAppliedAtEveryMoment) 
     EXPECT_EQ(Pending(), Amounts());
 }
 
+// The handler of an answer shows what its request paid; balances newer than the answer's hold that already.
+TEST_F(Economy, AnAnswerOlderThanThePurseShowsWhatItPaidOnce) {
+    StartAsPlayer(LEVEL, [&](backend::Id me) { server.AddItem(me, 503, backend::Place::Inventory); });
+    const auto expectPurseIsServers = [&](const char* moment) {
+        const backend::Player player = ServerPlayer();
+        const OutboxAmounts pending = Actions().Pending();
+        EXPECT_EQ(User().coin, player.coins + pending[MONEY_AMOUNT]) << moment;
+        EXPECT_EQ(User().feather, player.feathers + pending[FEATHER_AMOUNT]) << moment;
+        EXPECT_EQ(GameScene::instance->coinsLabel->GetText(), std::to_string(User().coin)) << moment;
+    };
+    Wait(5);
+    const backend::Player before = ServerPlayer();
+    const auto& stored = InventoryManager::GetInstance().itemsList;
+    const auto tulips = std::ranges::find(stored, "503", [](const auto& item) { return item->itemId; });
+    ASSERT_NE(tulips, stored.end());
+    server.HoldAnswer("sell_item");
+    InventoryManager::GetInstance().SellItemFromInventory(*tulips);
+    WaitUntil([&] { return ServerPlayer().coins == before.coins + 20; });
+
+    // The player's other game buys a fern, and this one learns of both from a newer answer than the sale's.
+    SendAsTheOtherGame("buy_item", "item_id=501&position=0,0&free=0");
+    HttpClientManager::GetInstance().GetCageInfo(NewRequest());
+    Settle();
+    expectPurseIsServers("after a newer answer");
+
+    server.Behave("sell_item");
+    Settle();
+    EXPECT_THAT(stored, testing::SizeIs(1)) << "the gift box alone";
+    expectPurseIsServers("after the sale's late answer");
+}
+
 TEST_F(Economy, GainsFlyUpOneAfterAnother) {
     StartAsPlayer(LEVEL);
     const ConfigData& config = DataManager::Config();
