@@ -63,20 +63,24 @@ void DataManager::MergeEvents(const Json& events) {
     const std::optional<ChangeOrder> order = ReadChangeOrder(events);
     const bool isOlder = order && order->change < userData->newestChange.value_or(0);
     if (order && !isOlder && !IsNewest(*order)) return;
-    const std::shared_ptr<Aviary> aviary = Services::GetAviary();
-    const std::optional<PendingAmounts> pending = aviary->GetPendingAmounts();
-    if (!pending) return;
+    if (!Services::GetAviary()->GetPendingAmounts()) return;
 
     // An older answer's request is settled all the same, and its handlers have shown what it paid or made pending; the
     // newest balances hold what it paid, so the purse is shown from those, as it was, and nothing counts twice.
-    UserData::ServerBalances& balances = userData->newestBalances;
     if (!isOlder) {
         if (order) userData->newestChange = order->change;
-        balances = {.coins = GetClampedInt(events, "money"),
-                    .feathers = GetClampedInt(events, "feather"),
-                    .experience = GetClampedLong(events, "experience")};
+        userData->newestBalances = {.coins = GetClampedInt(events, "money"),
+                                    .feathers = GetClampedInt(events, "feather"),
+                                    .experience = GetClampedLong(events, "experience")};
     }
+    ShowNewestBalances();
+}
 
+void DataManager::ShowNewestBalances() {
+    const std::shared_ptr<Aviary> aviary = Services::GetAviary();
+    const std::optional<PendingAmounts> pending = aviary->GetPendingAmounts();
+    if (!userData || !pending) return;
+    const UserData::ServerBalances& balances = userData->newestBalances;
     userData->coin = AddClamped(balances.coins, pending->money);
     userData->feather = AddClamped(balances.feathers, pending->feather);
     OnMoneyChanged();
