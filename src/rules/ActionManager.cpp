@@ -107,6 +107,8 @@ Request ActionManager::CarryingRequest(const OutboxAmounts& carried, const char*
     const Request request = NewRequest();
     request->carries = carried;
     request->onRefused += OnMainThread(GameScene::instance, [settledReason, &settledText](const std::string& reason) {
+        // The refused entry is gone, and with it what the purse showed of the thing since the tap.
+        DataManager::GetInstanse().ShowNewestBalances();
         if (reason != settledReason) return DialogManager::GetInstance().ShowFailureAlert();
         TellSettledElsewhere(settledText);
         GameScene::instance->callSyncCage();
