@@ -77,9 +77,10 @@ void DataManager::MergeEvents(const Json& events) {
 }
 
 void DataManager::ShowNewestBalances() {
+    if (!userData) return;
     const std::shared_ptr<Aviary> aviary = Services::GetAviary();
     const std::optional<PendingAmounts> pending = aviary->GetPendingAmounts();
-    if (!userData || !pending) return;
+    if (!pending) return;
     const UserData::ServerBalances& balances = userData->newestBalances;
     userData->coin = AddClamped(balances.coins, pending->money);
     userData->feather = AddClamped(balances.feathers, pending->feather);
