@@ -61,20 +61,35 @@ std::int64_t DataManager::NewestChangeOf(const std::string& player) {
 void DataManager::MergeEvents(const Json& events) {
     if (!userData || !HasKey(events, "money") || !HasKey(events, "feather") || !HasKey(events, "experience")) return;
     const std::optional<ChangeOrder> order = ReadChangeOrder(events);
-    if (order && !IsNewest(*order)) return;
+    const bool isOlder = order && order->change < userData->newestChange.value_or(0);
+    if (order && !isOlder && !IsNewest(*order)) return;
+    if (!Services::GetAviary()->GetPendingAmounts()) return;
+
+    // An older answer's request is settled all the same, and its handlers have shown what it paid or made pending; the
+    // newest balances hold what it paid, so the purse is shown from those, as it was, and nothing counts twice.
+    if (!isOlder) {
+        if (order) userData->newestChange = order->change;
+        userData->newestBalances = {.coins = GetClampedInt(events, "money"),
+                                    .feathers = GetClampedInt(events, "feather"),
+                                    .experience = GetClampedLong(events, "experience")};
+    }
+    ShowNewestBalances();
+}
+
+void DataManager::ShowNewestBalances() {
+    if (!userData) return;
     const std::shared_ptr<Aviary> aviary = Services::GetAviary();
     const std::optional<PendingAmounts> pending = aviary->GetPendingAmounts();
     if (!pending) return;
-    if (order) userData->newestChange = order->change;
-
-    userData->coin = AddClamped(GetClampedInt(events, "money"), pending->money);
-    userData->feather = AddClamped(GetClampedInt(events, "feather"), pending->feather);
+    const UserData::ServerBalances& balances = userData->newestBalances;
+    userData->coin = AddClamped(balances.coins, pending->money);
+    userData->feather = AddClamped(balances.feathers, pending->feather);
     OnMoneyChanged();
 
     if (aviary->IsOnScreen()) {
         // As the coins: a report that the server refused or had settled takes its experience away with its entry. The
         // level never drops; it rises for what the server has now applied of a carried report.
-        userData->experience = AddClamped<std::int64_t>(GetClampedLong(events, "experience"), pending->experience);
+        userData->experience = AddClamped<std::int64_t>(balances.experience, pending->experience);
         aviary->CheckLevelUp();
         aviary->ShowBalances();
     }
@@ -82,8 +97,6 @@ void DataManager::MergeEvents(const Json& events) {
 }
 
 bool DataManager::IsNewest(const ChangeOrder& order) const {
-    // An older answer's request is settled all the same; only its balances are out of date.
-    if (order.change < userData->newestChange.value_or(0)) return false;
     if (MarkApplied(Outbox::Get(), userData->id, order)) return true;
     Log::Info("Balances of change {} are not shown: they may hold a request on its way, but list too few changes",
               order.change);

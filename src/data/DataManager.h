@@ -38,6 +38,10 @@ public:
 
     /// Posts the merge of an answer's "events", the server's balances, into the profile. Safe on any thread.
     static void HandleEvents(const Json& events);
+    /// Shows the balances as an answer does: the newest that the server has given, with what is pending and what it has
+    /// not applied. After a refusal, which brings none, it keeps what another answer merged meanwhile from counting the
+    /// refused request's amounts twice.
+    void ShowNewestBalances();
     /// The number of the newest change of the player's that the balances shown hold; 0 when none is known, as for a
     /// player whose profile is not loaded.
     static std::int64_t NewestChangeOf(const std::string& player);
@@ -73,7 +77,8 @@ public:
 
 private:
     void MergeEvents(const Json& events);
-    /// Whether balances in that order follow those shown, and it can be told which unanswered requests they hold.
+    /// Of balances no older than those shown: whether it can be told which unanswered requests they hold, which it
+    /// marks.
     bool IsNewest(const ChangeOrder& order) const;
 };
 

@@ -70,6 +70,7 @@ void UserData::ReadPlayer(const Json& info) {
     coin = coinSynced = GetClampedInt(info, "money");
     feather = GetClampedInt(info, "feather");
     newestChange = ReadProfileChange(info);
+    newestBalances = {.coins = coin, .feathers = feather, .experience = experience};
     isFirstTime = GetInt(info, "first_time") != 0;
     isChestEmpty = GetInt(info, "open_chest") == 0;
     hasEasterBasket = GetInt(info, "has_easter_basket") != 0;

@@ -82,6 +82,14 @@ public:
     /// The number of the newest of the player's changes that the balances shown hold, which orders the answers; none
     /// from a server that does not number them.
     std::optional<std::int64_t> newestChange;
+    /// The server's own part of the balances shown, without what is on its way: the newest that an answer or the
+    /// profile brought.
+    struct ServerBalances {
+        int coins = 0;
+        int feathers = 0;
+        std::int64_t experience = 0;
+    };
+    ServerBalances newestBalances;
 
     bool isFirstTime = false;
     bool hasGiftBox = false;

@@ -107,6 +107,8 @@ Request ActionManager::CarryingRequest(const OutboxAmounts& carried, std::string
     const Request request = NewRequest();
     request->carries = carried;
     request->onRefused += OnMainThread(GameScene::instance, [command](const std::string& reason) {
+        // The refused entry is gone, and with it what the purse showed of the thing since the tap.
+        DataManager::GetInstanse().ShowNewestBalances();
         const std::string* settledText = SettledElsewhere::Text(command, reason);
         if (!settledText) return DialogManager::GetInstance().ShowFailureAlert();
         TellSettledElsewhere(*settledText);

@@ -195,6 +195,8 @@ void BreedManager::OnLabBreedingRefused(const OutboxAmounts& returned) {
     if (returned[FEATHER_AMOUNT] != 0) {
         actions.ShowPendingAction(ActionManager::ACTION_ADD_FEATHER, returned[FEATHER_AMOUNT]);
     }
+    // An answer merged since the refusal was read counted the returns as pending already.
+    DataManager::GetInstanse().ShowNewestBalances();
     DialogManager::GetInstance().ShowAlertDialog({.description = SettledElsewhere::BreedRefusedText(returned),
                                                   .okLblText = StringsConstants::ok,
                                                   .okBtnClick = Bind(&DialogManager::HideAlertDialog)});

@@ -89,8 +89,11 @@ bool MarkApplied(Outbox& outbox, const std::string& player, const ChangeOrder& o
         if (listing.isListed) listed.push_back(entry.id);
         isCertain = isCertain && (listing.isListed || listing.isComplete);
     }
+    // Balances that cannot tell are not shown, and older ones that may be shown after them need not hold what they
+    // list, so they mark nothing.
+    if (!isCertain) return false;
     for (const std::int64_t id : listed) outbox.MarkApplied(id);
-    return isCertain;
+    return true;
 }
 
 }  // namespace nestvale

@@ -37,8 +37,9 @@ std::optional<std::int64_t> ReadProfileChange(const Json& userInfo);
 std::int64_t RequestNumberOf(std::string_view address);
 
 /// Marks each of the player's unanswered entries whose request is listed by a change after the one that the game knew
-/// of when it composed it: the balances hold what it carries. Returns false when it cannot be told of every other
-/// entry that the balances do not hold it, as when more changes came since it was composed than the order lists.
+/// of when it composed it: the balances hold what it carries. Returns false, and marks none, when it cannot be told of
+/// every other entry that the balances do not hold it, as when more changes came since it was composed than the order
+/// lists.
 bool MarkApplied(Outbox& outbox, const std::string& player, const ChangeOrder& order);
 
 }  // namespace nestvale

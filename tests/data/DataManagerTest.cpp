@@ -92,6 +92,12 @@ TEST_F(EventMergeTest, TakesOnlyBalancesAsNewAsThoseShownAndThatTellWhatOnItsWay
     Merge(R"({"money": 650, "feather": 20, "experience": 900, "change": 9, "applied": [5]})");
     EXPECT_EQ(Balances(), std::tuple(650, 20, 900));
     EXPECT_EQ(DataManager::NewestChangeOf(me), 9);
+
+    // An older answer's handler showed what its request paid, which the newest balances hold.
+    DataManager::User().coin += 20;
+    Merge(R"({"money": 630, "feather": 20, "experience": 900, "change": 8, "applied": []})");
+    EXPECT_EQ(Balances(), std::tuple(650, 20, 900));
+    EXPECT_EQ(DataManager::NewestChangeOf(me), 9);
     Outbox::Close();
 }
 

@@ -18,6 +18,7 @@
 #include "screens/breeding/BreedLabItem.h"
 #include "screens/breeding/EggStick.h"
 #include "screens/breeding/WheelArrow.h"
+#include "server/HttpClientManager.h"
 #include "server/Outbox.h"
 #include "shell/GameScene.h"
 #include "shell/dialog/LayoutManager.h"
@@ -614,6 +615,36 @@ TEST_F(BreedLabJourney, ARefusedEggAfterAFreeSpinReturnsAndNamesOnlyTheStartsCoi
     Tap("Alert Dialog/Ok");
     Settle();
     EXPECT_EQ(std::tuple(ServerPlayer().coins, ServerPlayer().feathers), std::tuple(before.coins, before.feathers));
+}
+
+// The refusal comes in the same frame as another answer, which counted what it returns as pending already.
+TEST_F(BreedLabJourney, ARefusedEggReturnsOnceBesideAnotherAnswer) {
+    OpenLab();
+    Odds().specialProb = 0;
+    const backend::Player before = StartWheel({3, 4});
+    Spin();
+    Settle();
+    const Id kiwi = Util::ParseInt(Row("Kiwi")->birdData->userBirdId);
+    server.EditPlayer(PlayerId(), [&](backend::Player& player) {
+        std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == kiwi; });
+    });
+
+    server.HoldAnswer("breeding_new");
+    Tap("Finish");
+    WaitUntil([&] { return !server.Sent("breeding_new").empty(); });
+    HttpClientManager::GetInstance().GetCageInfo(NewRequest());
+    server.HoldAnswer("sync_cage");  // the one that the refund starts
+    ReleaseUnhandled("get_cage_info");
+    ReleaseUnhandled("breeding_new");
+    WaitUntil([&] { return IsOpen(ALERT); });
+    EXPECT_EQ(std::tuple(User().coin, User().feather), std::tuple(before.coins, before.feathers));
+    EXPECT_EQ(Text(GameScene::instance->coinsLabel), std::to_string(before.coins));
+
+    server.Behave("sync_cage");
+    Settle();
+    const backend::Player after = ServerPlayer();
+    EXPECT_EQ(std::tuple(after.coins, after.feathers), std::tuple(before.coins, before.feathers));
+    EXPECT_EQ(std::tuple(User().coin, User().feather), std::tuple(after.coins, after.feathers));
 }
 
 // The sync that carries the start's price is refused: the server took nothing, so the next start returns nothing for

@@ -461,6 +461,37 @@ TEST_F(Shop, AnOfferTakenOnAnotherDeviceIsNeitherChargedNorHandedOutAgain) {
     Screenshot("offer-gone");
 }
 
+// The refusal comes in the same frame as a newer answer, which no longer counts what the take carried.
+TEST_F(Shop, AnOfferRefusedBesideANewerAnswerIsTakenBackOnce) {
+    StartAsPlayer(5);
+    {
+        SecondPlayer otherDevice(*this, PlayerId());
+        otherDevice.Do([](GameDriver& game) {
+            const ExpectedErrors restartDialog("=error=");
+            game.Tap("Special Offer Button");
+            game.Tap("Prices/Buy");
+        });
+    }
+    const ExpectedErrors restartDialog("=error=");
+    server.HoldAnswer("set_offer_end_date");
+    server.HoldAnswer("sync_cage");
+    Tap("Special Offer Button");
+    Tap("Prices/Buy");
+    WaitUntil([&] { return !server.Sent("set_offer_end_date").empty() && !server.Sent("sync_cage").empty(); });
+
+    ReleaseUnhandled("sync_cage");
+    server.HoldAnswer("sync_cage");  // the one that the refusal starts
+    ReleaseUnhandled("set_offer_end_date");
+    WaitUntil([&] { return Shows(StringsConstants::OFFER_GONE); });
+    const backend::Player player = ServerPlayer();
+    EXPECT_EQ(Text(GameScene::instance->coinsLabel), std::to_string(player.coins));
+    EXPECT_EQ(Text(GameScene::instance->feathersLabel), std::to_string(player.feathers));
+
+    server.Behave("sync_cage");
+    Settle();
+    EXPECT_EQ(Text(GameScene::instance->coinsLabel), std::to_string(ServerPlayer().coins));
+}
+
 // The purse shows the price from the tap, and not a second time when the answer comes.
 TEST_F(Shop, ASlowOffersPriceShowsAtTheTapAndOnce) {
     const ExpectedErrors restartDialog("=error=");

@@ -7,6 +7,8 @@
 #include "creature/BirdController.h"
 #include "data/BirdData.h"
 #include "data/DataManager.h"
+#include "engine/ui/Widgets.h"
+#include "shell/GameScene.h"
 #include "shell/dialog/LayoutManager.h"
 #include "shell/texts/StringsConstants.h"
 #include "support/game/Journey.h"
@@ -196,6 +198,26 @@ TEST_F(TwoDevices, AReportSentAgainAtTheNextStartAfterTheOtherDeviceSettledItsTh
     }
     EXPECT_EQ(DataManager::User().coin, ServerPlayer().coins);
     EXPECT_EQ(DataManager::User().feather, ServerPlayer().feathers);
+}
+
+// The refusal itself takes the chest's gains out of the purse, without waiting for the sync that it starts.
+TEST_F(TwoDevices, AChestEmptiedElsewhereLeavesThePurseAsItWasFromTheRefusalOn) {
+    StartAsPlayer(5);
+    SecondPlayer other(*this, PlayerId());
+    other.Do(&OpenTheChest);
+    other.Do([](GameDriver& game) { game.MinimizeFor(5s); });
+    const UserData& user = DataManager::User();
+    const auto purse = [&] { return Amounts{user.coin, user.feather, user.experience}; };
+    const Amounts before = purse();
+
+    server.HoldAnswer("sync_cage");
+    OpenTheChest(*this);
+    WaitUntil([&] { return Shows(StringsConstants::chestEmptiedElsewhere); });
+    EXPECT_EQ(purse(), before);
+    EXPECT_EQ(Text(GameScene::instance->coinsLabel), std::to_string(before.coins));
+    server.Behave("sync_cage");
+    Settle();
+    EXPECT_EQ(user.coin, ServerPlayer().coins);
 }
 
 TEST_F(TwoDevices, AReportSettledElsewhereTakesItsExperienceAwayAndRaisesNoLevel) {

@@ -66,13 +66,16 @@ protected:
 
     /// A request of the same player's game on another device, signed as that game would, straight to the server.
     void SendAsTheOtherGame(const std::string& command, const std::string& parameters) {
-        const std::string player = std::to_string(PlayerId()), nonce = "271828";
+        // Each its own, or the server would take a second one for a repeat.
+        const std::string player = std::to_string(PlayerId()), nonce = std::to_string(271828 + otherGameRequests++);
         const std::string address =
             fmt::format("{}/apps/nestvale/api.php?t={}&user_id={}&{}&sig={}&r={}", server.BaseAddress(), command,
                         player, parameters, Util::Md5(nonce + deployment.signingSalt + player), nonce);
         const HttpResponse answer = HttpTransport::Fetch({.url = address});
         ASSERT_EQ(answer.status, 200) << answer.body;
     }
+
+    int otherGameRequests = 0;
 };
 
 TEST_F(Economy, EveryActionMovesItsBalancesCountersAndGoals) {
@@ -258,6 +261,45 @@ TEST_F(Economy, ThePurseIsTheServersBalanceAndWhatItHasNotAppliedAtEveryMoment) 
     Settle();
     expectPurseIsServers("after the sync's late answer");
     EXPECT_EQ(Pending(), Amounts());
+}
+
+// A sale, the other game's purchase and a sync reach the server in that order, and their answers come either way. The
+// sale's handler shows what it paid; balances newer than the sale's hold that already.
+TEST_F(Economy, AnswersInEitherOrderBesideTheOtherGamesPurchaseCountEachAmountOnce) {
+    StartAsPlayer(LEVEL, [&](backend::Id me) {
+        for (const backend::Id tulips : {503, 503}) server.AddItem(me, tulips, backend::Place::Inventory);
+    });
+    const auto expectPurseIsServers = [&](const char* moment) {
+        const backend::Player player = ServerPlayer();
+        const OutboxAmounts pending = Actions().Pending();
+        EXPECT_EQ(User().coin, player.coins + pending[MONEY_AMOUNT]) << moment;
+        EXPECT_EQ(User().feather, player.feathers + pending[FEATHER_AMOUNT]) << moment;
+        EXPECT_EQ(GameScene::instance->coinsLabel->GetText(), std::to_string(User().coin)) << moment;
+    };
+    Wait(5);
+    auto& stored = InventoryManager::GetInstance().itemsList;
+    for (const bool isSaleFirst : {false, true}) {
+        SCOPED_TRACE(isSaleFirst ? "the sale's answer first" : "the sync's answer first");
+        const backend::Player before = ServerPlayer();
+        const auto tulips = std::ranges::find(stored, "503", [](const auto& item) { return item->itemId; });
+        ASSERT_NE(tulips, stored.end());
+        server.HoldAnswer("sell_item");
+        InventoryManager::GetInstance().SellItemFromInventory(*tulips);
+        WaitUntil([&] { return ServerPlayer().coins == before.coins + 20; });
+        SendAsTheOtherGame("buy_item", "item_id=501&position=0,0&free=0");
+        const std::size_t syncs = server.Sent("sync_cage").size();
+        server.HoldAnswer("sync_cage");
+        Actions().DoAction(ACTION_ADD_COIN, 5);
+        WaitUntil([&] { return server.Sent("sync_cage").size() > syncs; });
+        ASSERT_EQ(ServerPlayer().coins, before.coins + 20 - 40 + 5);
+
+        server.Behave(isSaleFirst ? "sell_item" : "sync_cage");
+        Settle();
+        if (!isSaleFirst) expectPurseIsServers("after the newest answer");
+        server.Behave(isSaleFirst ? "sync_cage" : "sell_item");
+        Settle();
+        expectPurseIsServers("after both answers");
+    }
 }
 
 TEST_F(Economy, GainsFlyUpOneAfterAnother) {

@@ -94,6 +94,16 @@ TEST_F(MarkAppliedTest, MarksOnlyWhatAChangeAfterTheComposedOneListsAndKnowsWhen
     }
 }
 
+TEST_F(MarkAppliedTest, BalancesThatCannotTellMarkNothing) {
+    // Change 20 lists changes 20 to 18: the first request's, as change 19, and not whether change 17 is the second's.
+    const std::int64_t listed = Journal(200, 17);
+    Journal(400, 16);
+    EXPECT_FALSE(MarkApplied(outbox, ANN, {.change = 20, .applied = {300, 200, 100}}));
+    // Balances of change 18, which may be shown next, do not hold the first.
+    EXPECT_FALSE(IsApplied(listed));
+    EXPECT_EQ(outbox.Unanswered(ANN)[MONEY_AMOUNT], 10);
+}
+
 TEST_F(MarkAppliedTest, AMarkHoldsForTheNewerBalancesThatNoLongerListTheRequest) {
     const std::int64_t id = Journal(200, 17);
     EXPECT_TRUE(MarkApplied(outbox, ANN, {.change = 19, .applied = {300, 200}}));

@@ -159,6 +159,8 @@ void SpecialOfferDialog::OnRefused(const OutboxAmounts& carried) {
     if (carried[FEATHER_AMOUNT] != 0) {
         actions.ShowPendingAction(ActionManager::ACTION_ADD_FEATHER, -carried[FEATHER_AMOUNT]);
     }
+    // An answer merged since the refusal was read no longer counted the take.
+    DataManager::GetInstanse().ShowNewestBalances();
     DialogManager& dialogs = DialogManager::GetInstance();
     dialogs.HideLoadingScreen();
     // In place of the call to restart for the feature, which the player has not got.

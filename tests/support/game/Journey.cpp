@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "data/BirdData.h"
 #include "data/DataManager.h"
 #include "data/PreferenceManager.h"
+#include "server/NetworkThreads.h"
 
 namespace nestvale::test {
 
@@ -30,6 +32,18 @@ void Journey::StartAsPlayer(int level, const std::function<void(backend::Id)>& p
     RememberPlayer(player);
     Launch();
     WaitForAviary();
+}
+
+void Journey::ReleaseUnhandled(const std::string& command) {
+    constexpr auto LONGEST = 30s;
+    server.Behave(command);
+    const auto deadline = std::chrono::steady_clock::now() + LONGEST;
+    while (NetworkThreads::CountOpenActivities() > server.CountHeld()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error("The game never read the answers of " + command);
+        }
+        std::this_thread::sleep_for(100us);
+    }
 }
 
 void Journey::StartCourtship() {

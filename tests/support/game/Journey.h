@@ -33,6 +33,10 @@ public:
     /// With the bird tool, taps the cage's first adult bird and its Breed button. Throws when the cage has no adult.
     void StartCourtship();
 
+    /// Lets the server's held answers of the command go and waits, in real time, until the game has read them, with no
+    /// frame to handle them: the next frame handles them after what came before, and before what comes after.
+    void ReleaseUnhandled(const std::string& command);
+
     /// The player that this device has stored, and the server's record of them.
     backend::Id PlayerId() const;
     backend::Player ServerPlayer() { return server.ReadPlayer(PlayerId()); }
