@@ -24,7 +24,7 @@ namespace nestvale {
 /// applied, for the next start to send again, byte for byte: the server applies an exact repeat once.
 class Outbox {
 public:
-    /// How long the server takes an exact repeat of a changing command as one, and applies it no more: an older entry
+    /// How long the server takes an exact repeat of a changing command as one, and applies it no more: an entry as old
     /// is not sent again. The server's window has the same value.
     static constexpr std::int64_t REPEAT_WINDOW_SECONDS = 30LL * 24 * 3600;
     /// The most that one counter may hold in the file; more marks the file as damaged.

@@ -66,10 +66,12 @@ public:
 
 private:
     static void DropExpired(Outbox& outbox) {
-        const std::int64_t oldest = Clock::Current()->UtcSeconds() - Outbox::REPEAT_WINDOW_SECONDS;
+        // The server forgets a request once it is as old as the window, counted from when it applied it, which came
+        // after the entry was journaled.
+        const std::int64_t forgotten = Clock::Current()->UtcSeconds() - Outbox::REPEAT_WINDOW_SECONDS;
         std::vector<std::int64_t> expired;
         for (const Outbox::Entry& entry : outbox.Entries()) {
-            if (entry.sentAt >= oldest) continue;
+            if (entry.sentAt > forgotten) continue;
             Log::Warning("An unanswered {} of player {} is too old to be sent again, and is dropped: {}", entry.command,
                          entry.player, MaskSecrets(entry.address));
             expired.push_back(entry.id);

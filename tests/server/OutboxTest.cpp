@@ -5,11 +5,16 @@
 #include <limits>
 #include <thread>
 
+#include <fmt/format.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/LocalServer.h"
+#include "backend/Text.h"
 #include "engine/Files.h"
 #include "server/Command.h"
 #include "server/Outbox.h"
+#include "server/OutboxReplay.h"
 #include "support/ExpectedErrors.h"
 #include "support/FullDisk.h"
 #include "support/core/ClientFixture.h"
@@ -331,6 +336,47 @@ TEST_F(OutboxTest, ItNeverWritesWhatTheNextStartWouldDropAndWritesAgainOnceThere
         EXPECT_EQ(Reopened().Entries().size(), written);
         EXPECT_TRUE(outbox.IsOnDisk(outbox.Entries().back().id));
     }
+}
+
+// Client and server keep one window: what a start sends again, the server still takes as the repeat that it is. The
+// server counts the window from when it applied the request, which is no earlier than when the entry was journaled, and
+// forgets the request as soon as it is as old as the window.
+TEST_F(OutboxTest, WhatAStartSendsAgainTheServerAppliesNoMore) {
+    backend::LocalServer local(
+        {.dataFolder = dataFolder.GetPath() / "server",
+         .contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/nestvale/content",
+         .salt = SALT,
+         .clock = [this] { return clock->UtcSeconds(); },
+         .seed = 1});
+    UseGameHost(local.BaseAddress());
+    const backend::Id player = local.CreatePlayer();
+    const auto coins = [&] { return local.ReadPlayer(player).coins; };
+    const std::int64_t before = coins();
+
+    // Each is applied, a second apart, and its answer lost.
+    Outbox::Open(File());
+    httplib::Client direct(local.BaseAddress());
+    for (const int r : {1, 2}) {
+        const Outbox::Entry entry{.player = std::to_string(player),
+                                  .command = Command::SYNC_CAGE,
+                                  .method = "POST",
+                                  .address = fmt::format("t=sync_cage&user_id={}&sig={}&r={}", player,
+                                                         backend::Md5(fmt::format("{}{}{}", r, SALT, player)), r),
+                                  .body = "&sending_money=40"};
+        Outbox::Get().Journal(entry);
+        const httplib::Result applied =
+            direct.Post("/apps/nestvale/api.php?" + entry.address, entry.body, "application/x-www-form-urlencoded");
+        ASSERT_TRUE(applied && applied->status == 200);
+        clock->AdvanceSeconds(1);
+    }
+    ASSERT_EQ(coins(), before + 80);
+    clock->AdvanceSeconds(static_cast<double>(Outbox::REPEAT_WINDOW_SECONDS) - 2);
+
+    bool isDone = false;
+    SendUnanswered(Unowned([&] { isDone = true; }));
+    RunUntil([&] { return isDone; });
+    EXPECT_THAT(Outbox::Get().Entries(), IsEmpty());
+    EXPECT_EQ(coins(), before + 80) << "the first is dropped and the second applied no more";
 }
 
 }  // namespace
