@@ -374,6 +374,21 @@ TEST_F(AviaryScene, ASyncWaitsForRoomOnTheDiskAndIsSentOnce) {
     EXPECT_EQ(DataManager::User().coin, coins + 85);
 }
 
+// A counter holds all that an int can, as the server's balances do: the next start reads back what the game wrote, and
+// sends it once.
+TEST_F(AviaryScene, PendingAmountsAsLargeAsAnIntAreKeptAcrossAKill) {
+    StartAsPlayer(5);
+    const int coins = ServerPlayer().coins;
+    EarnCoins(6'000'000);
+    EarnCoins(6'000'000);
+    Wait(0);  // written at the end of the step
+    Kill();
+    Reopen();
+    EXPECT_THAT(SyncedCoins(), ElementsAre("12000000"));
+    EXPECT_EQ(ServerPlayer().coins, coins + 12'000'000);
+    EXPECT_EQ(DataManager::User().coin, coins + 12'000'000);
+}
+
 TEST_F(AviaryScene, ANewThemeIsDownloadedAndShown) {
     StartAsPlayer(20, [&](Id me) { server.EditPlayer(me, [](backend::Player& p) { p.themes = {1, 2, 3}; }); });
     for (const auto& [id, objectName] : {std::pair("2", "background"), std::pair("3", "backGround")}) {

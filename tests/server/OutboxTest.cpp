@@ -122,6 +122,30 @@ TEST_F(OutboxTest, PendingAmountsStayWithinTheRangeOfAnInt) {
     EXPECT_EQ(outbox.Pending(ANN), Amounts(std::numeric_limits<int>::max(), std::numeric_limits<int>::min()));
 }
 
+TEST_F(OutboxTest, TheNextStartReadsEveryAmountThatTheWriterCanReach) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    {
+        Outbox outbox(File());
+        outbox.AddPending(ANN, Amounts(MOST, LEAST));
+        outbox.AddPending(ANN, Amounts(1, -1, MOST));
+        const std::int64_t id = outbox.Journal(Sync(ANN, Amounts(LEAST, MOST, 12'000'000), Amounts(MOST, 0)));
+        outbox.AddReturns(id, Amounts(0, LEAST));
+        outbox.AddReturns(id, Amounts(0, LEAST));
+        outbox.AddPending(BOB, Amounts(12'000'000, -12'000'000));
+        outbox.Commit();
+    }
+    const std::size_t logged = LoggedLines().size();
+    const Outbox next = Reopened();
+    EXPECT_EQ(LoggedLines().size(), logged);
+    EXPECT_EQ(next.Pending(ANN), Amounts(MOST, LEAST, MOST));
+    EXPECT_EQ(next.Pending(BOB), Amounts(12'000'000, -12'000'000));
+    ASSERT_EQ(next.Entries().size(), 1u);
+    EXPECT_EQ(next.Entries().front().carries, Amounts(LEAST, MOST, 12'000'000));
+    EXPECT_EQ(next.Entries().front().settles, Amounts(MOST, 0));
+    EXPECT_EQ(next.Entries().front().returns, Amounts(0, LEAST));
+}
+
 TEST_F(OutboxTest, AJournaledRequestIsOnDiskBeforeItLeavesAndItsAnswerSettlesIt) {
     const ExpectedErrors refusal("Bad response");
     Outbox::Open(File());
@@ -230,7 +254,11 @@ TEST_F(OutboxTest, ADamagedOrHostileFileIsDroppedWithAWarning) {
         {"not JSON", "\x01\x02"},
         {"a list", "[]"},
         {"another format", edited([](Json& json) { json["format"] = 2; })},
-        {"a mint", edited([](Json& json) { json["players"][ANN]["pending"][MONEY_AMOUNT] = 2147483647; })},
+        {"a mint", edited([](Json& json) { json["players"][ANN]["pending"][MONEY_AMOUNT] = 2147483648; })},
+        {"a debt beyond an int", edited([](Json& json) { json["journal"][0]["settles"][EXP_AMOUNT] = -2147483649; })},
+        {"a number that wraps", edited([](Json& json) {
+             json["players"][ANN]["pending"][FEATHER_AMOUNT] = std::numeric_limits<std::uint64_t>::max();
+         })},
         {"a fraction", edited([](Json& json) { json["players"][ANN]["pending"][MONEY_AMOUNT] = 0.5; })},
         {"too few amounts", edited([](Json& json) { json["journal"][0]["carries"] = Json::array({1}); })},
         {"another host", edited([](Json& json) { json["journal"][0]["address"] = "http://elsewhere/?t=sync_cage&"; })},
