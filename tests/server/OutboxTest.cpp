@@ -7,12 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/DbAdapter.h"
+#include "data/PreferenceManager.h"
 #include "engine/Files.h"
+#include "engine/SettingsStore.h"
 #include "server/Command.h"
 #include "server/Outbox.h"
 #include "support/ExpectedErrors.h"
 #include "support/FullDisk.h"
 #include "support/core/ClientFixture.h"
+#include "support/core/DataFixture.h"
 
 namespace nestvale::test {
 namespace {
@@ -317,6 +321,45 @@ TEST_F(OutboxTest, ARequestWhoseEntryCannotBeWrittenWaitsForRoomAndThenLeavesOnc
     Outbox::CommitCurrent();
     EXPECT_THAT(Reopened().Entries(), IsEmpty());
     EXPECT_EQ(Reopened().Pending(ANN), Amounts(5, 0));
+}
+
+// A full disk refuses the other files too, which keep what they held: the settings, which say who plays, and the goals'
+// progress. The Retry that finds room writes them with the outbox, so that a kill then leaves all that the game held.
+TEST_F(OutboxTest, ARetryThatFindsRoomWritesTheSettingsAndTheGoalsToo) {
+    const ExpectedErrors noRoom;
+    Outbox::Open(File());
+    PreferenceManager& preferences = PreferenceManager::getInstance();
+    preferences.SetGoalVersion(1);
+    SettingsStore::Save();
+    DbAdapter::GetInstance().GetAllGoals();
+    const std::filesystem::path goals = dataFolder.GetPath() / "goals/goals.txt";
+    const std::string goalsBefore = Files::Read(goals);
+    FullDisk disk(FullDisk::Refused::EveryFile);
+
+    Outbox::Get().AddPending(ANN, Amounts(40, 0));
+    preferences.SetGoalVersion(2);
+    const auto goal = std::make_shared<GoalData>(GoalJson());
+    goal->CurCount = 3;
+    DbAdapter::GetInstance().CreateOrUpdateGoal(goal);
+    EXPECT_FALSE(SettingsStore::Save());
+    EXPECT_FALSE(DbAdapter::SaveNow());
+    Client().RetrySaving();
+    EXPECT_EQ(game->Count("ShowCannotSaveDialog disk"), 1);
+    EXPECT_EQ(Files::Read(goals), goalsBefore) << "the goal file is not what it was";
+
+    disk.hasRoom = true;
+    Client().RetrySaving();
+    EXPECT_EQ(game->Count("ShowCannotSaveDialog disk"), 1);
+    EXPECT_FALSE(SettingsStore::IsFailing());
+    // What a kill leaves now.
+    const std::string goalsAfterRetry = Files::Read(goals);
+    EXPECT_EQ(Reopened().Pending(ANN), Amounts(40, 0));
+    SettingsStore::Reload();
+    EXPECT_EQ(preferences.GetGoalVersion(), 2);
+    DbAdapter::ClearInstance();
+    ASSERT_TRUE(DbAdapter::GetInstance().GetAllGoals());
+    EXPECT_EQ(DbAdapter::GetInstance().GetAllGoals()->at(0)->CurCount, 3);
+    EXPECT_EQ(goalsAfterRetry, Files::Read(goals));
 }
 
 TEST_F(OutboxTest, ItNeverWritesWhatTheNextStartWouldDropAndWritesAgainOnceThereIsRoom) {
