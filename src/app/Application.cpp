@@ -2,6 +2,7 @@
 
 #include <regex>
 #include <stdexcept>
+#include <utility>
 
 #include "ads/AdvertManager.h"
 #include "app/Secrets.h"
@@ -11,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
 #include "engine/Resources.h"
+#include "engine/SettingsStore.h"
 #include "loader/DataLoader.h"
 #include "platform/Facebook.h"
 #include "platform/PlayGames.h"
@@ -25,6 +27,7 @@
 #include "shell/startup/LoadingScene.h"
 #include "shell/texts/StringsConstants.h"
 #include "social/ClanChatManager.h"
+#include "util/services/Services.h"
 
 namespace nestvale {
 
@@ -61,6 +64,19 @@ void CheckCipherSecrets(const Deployment& deployment) {
     }
 }
 
+/// Whether the player has been told, since the settings began to fail to save, that the game cannot save.
+bool isSettingsFailureTold = false;
+
+/// At the end of a step, as the outbox does: the player learns once that the settings could not be written, and the
+/// dialog's Retry writes them again.
+void TellWhenTheSettingsFail() {
+    if (!SettingsStore::IsFailing()) {
+        isSettingsFailureTold = false;
+    } else if (!std::exchange(isSettingsFailureTold, true)) {
+        Services::GetFailures()->ShowCannotSaveDialog(false);
+    }
+}
+
 void DestroyScene() {
     for (const Ref<GameObject>& root : GameObject::GetRoots()) {
         if (root) root->Destroy();
@@ -94,7 +110,11 @@ Application::Application(Host& host, Settings settings) {
     }
     Device::SetDataFolder(settings.dataFolder);
     Outbox::Open(settings.dataFolder / OUTBOX_FILE);
-    host.onStepEnd += Unowned([] { Outbox::CommitCurrent(); });
+    isSettingsFailureTold = false;
+    host.onStepEnd += Unowned([] {
+        Outbox::CommitCurrent();
+        TellWhenTheSettingsFail();
+    });
     DataLoader::getInstance().readAhead.Begin(settings.dataFolder);  // while the server and the window start
     LoadingScene::ReadSplashAhead();
     FillSecrets(deployment, settings.dataFolder);

@@ -11,8 +11,9 @@ DbAdapter::DbAdapter() : goalsToWrite(Constants::GOAL_DATA_FILE_PATH(), GOAL_DAT
     std::filesystem::create_directories(Constants::GOAL_DATA_PATH());
 }
 
-void DbAdapter::SaveNow() {
-    if (DbAdapter* store = FindInstance()) store->goalsToWrite.File().SaveFile();
+bool DbAdapter::SaveNow() {
+    DbAdapter* store = FindInstance();
+    return !store || store->goalsToWrite.File().SaveFile();
 }
 
 bool DbAdapter::DeleteGoal(std::int64_t id) {

@@ -18,8 +18,9 @@ public:
 
     DbAdapter();
 
-    /// Writes pending changes at once, if there is a store: for quitting and for going to the background.
-    static void SaveNow();
+    /// Writes pending changes at once, if there is a store: for quitting and for going to the background. Says whether
+    /// all is on disk.
+    static bool SaveNow();
 
     /// Stores the goal as it is now, and returns its id.
     std::int64_t CreateOrUpdateGoal(const std::shared_ptr<GoalData>& data) { return goalsToWrite.Put(data); }

@@ -41,22 +41,24 @@ void LineFile::Remove(std::int64_t id) {
     MarkChanged();
 }
 
-void LineFile::SaveFile() {
+bool LineFile::SaveFile() {
     const std::lock_guard saving(savingMutex);
     std::vector<std::string> texts;
     {
         const std::lock_guard lock(mutex);
-        if (!dataChanged) return;
+        if (!dataChanged) return true;
         dataChanged = false;
         for (const Line& line : lines) texts.push_back(line.text);
     }
     try {
         Util::WriteLinesToFile(path, texts);
+        return true;
     } catch (const std::exception& failure) {
         // Only a warning: it is the normal course between deleting an account's folder and the restart.
         Log::Warning("Progress was not saved: {}", failure.what());
         const std::lock_guard lock(mutex);
         MarkChanged();
+        return false;
     }
 }
 

@@ -32,8 +32,9 @@ public:
     void Put(std::int64_t id, std::string text);
     void Remove(std::int64_t id);
 
-    /// Waits for a running save, then writes what is pending. A failure is logged and tried again later.
-    void SaveFile();
+    /// Waits for a running save, then writes what is pending, and says whether all is on disk. A failure is logged and
+    /// tried again later.
+    bool SaveFile();
     /// Deletes the file's folder with all that it holds; throws when there is none. No save brings it back.
     void DeleteFolder();
 

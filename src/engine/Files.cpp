@@ -4,12 +4,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
 #include <unistd.h>
 
 namespace nestvale::Files {
 namespace {
+
+std::mutex checkMutex;
+WriteCheck writeCheck;
+
+void Check(const std::filesystem::path& file) {
+    WriteCheck check;
+    {
+        const std::lock_guard lock(checkMutex);
+        check = writeCheck;
+    }
+    if (check) check(file);
+}
 
 bool WriteAndClose(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -36,6 +50,7 @@ std::string Read(const std::filesystem::path& file) {
 }
 
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    Check(file);
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
 
     std::string draft = file.string() + ".XXXXXX";
@@ -45,6 +60,11 @@ void WriteAtomically(const std::filesystem::path& file, std::string_view bytes) 
     const int error = errno;
     if (descriptor >= 0) unlink(draft.c_str());
     throw std::system_error(error, std::generic_category(), "Cannot write " + file.string());
+}
+
+void UseWriteCheck(WriteCheck check) {
+    const std::lock_guard lock(checkMutex);
+    writeCheck = std::move(check);
 }
 
 }  // namespace nestvale::Files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,10 @@ std::string Read(const std::filesystem::path& file);
 
 /// Makes the folder if need be. A crash leaves the old contents or the new, never a part. Only the user can read it.
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Sees every file before WriteAtomically writes it, and throws to refuse it. Tests put in one that fails as a full
+/// disk does; none for no check.
+using WriteCheck = std::function<void(const std::filesystem::path&)>;
+void UseWriteCheck(WriteCheck check);
 
 }  // namespace nestvale::Files

@@ -18,6 +18,7 @@ struct Store {
     std::filesystem::path file;  ///< empty while there is no data folder
     json values = json::object();
     bool hasChanges = false;
+    bool isFailing = false;
 };
 
 std::mutex mutex;
@@ -89,13 +90,19 @@ void EraseAll() {
     store.hasChanges = true;
 }
 
-void Save() {
+bool Save() {
     const std::lock_guard lock(mutex);
-    if (!store.hasChanges || store.file.empty() || store.file != GetFile()) return;
-    Guard("Saving the settings", [] {
+    if (!store.hasChanges || store.file.empty() || store.file != GetFile()) return true;
+    store.isFailing = !Guard("Saving the settings", [] {
         Files::WriteAtomically(store.file, store.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
         store.hasChanges = false;
     });
+    return !store.isFailing;
+}
+
+bool IsFailing() {
+    const std::lock_guard lock(mutex);
+    return store.isFailing;
 }
 
 void Reload() {

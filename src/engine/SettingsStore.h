@@ -16,8 +16,11 @@ void SetInt(const std::string& key, int value);
 void SetString(const std::string& key, const std::string& value);
 void EraseAll();
 
-/// Writes the changes, atomically; a failure is logged. The host also saves on going to the background and on quitting.
-void Save();
+/// Writes the changes, atomically, and says whether all of them are on disk. A failure is logged, leaves the file as it
+/// was, and keeps the changes for the next save. The host also saves on going to the background and on quitting.
+bool Save();
+/// Whether the last save that had changes to write could not write them.
+bool IsFailing();
 /// Forgets everything that is not saved, as a new run of the program would.
 void Reload();
 

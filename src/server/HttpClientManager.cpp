@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "data/DataManager.h"
+#include "data/DbAdapter.h"
+#include "engine/SettingsStore.h"
 #include "loader/DataLoader.h"
 #include "server/ComposeRequest.h"
 #include "server/Connectivity.h"
@@ -96,6 +98,9 @@ void HttpClientManager::RetrySaving() {
         return;
     }
     SendWritten();
+    // The other files that a full disk refused: the settings, which say who plays, and the goals' progress.
+    const bool areSettingsSaved = SettingsStore::Save();
+    if (!DbAdapter::SaveNow() || !areSettingsSaved) Services::GetFailures()->ShowCannotSaveDialog(false);
 }
 
 void HttpClientManager::Queue(const Request& request) {

@@ -86,7 +86,8 @@ public:
     /// Queues a request that Hold returned. A journaled request leaves only once its entry is on disk; until then it
     /// waits, and the next step end tells the player that the game cannot save.
     void Queue(const Request& request);
-    /// Writes the outbox again, and sends what waited for that in order; tells the player again when it still cannot.
+    /// Writes the outbox again, and sends what waited for that in order, then the settings and the goals; tells the
+    /// player again when any of them still cannot be written.
     void RetrySaving();
     RequestRunnable& GetRequestRunnable() { return *requestRunnable; }
 

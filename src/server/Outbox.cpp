@@ -44,12 +44,13 @@ OutboxAmounts ReadAmounts(const Json& list) {
     if (!list.is_array() || list.size() != PENDING_COUNTERS) throw std::runtime_error("a list of amounts is malformed");
     OutboxAmounts amounts{};
     for (std::size_t i = 0; i < PENDING_COUNTERS; ++i) {
-        if (!list[i].is_number_integer()) throw std::runtime_error("an amount is not a whole number");
-        const std::int64_t amount = list[i].get<std::int64_t>();
-        if (amount < -Outbox::LARGEST_STORED_AMOUNT || amount > Outbox::LARGEST_STORED_AMOUNT) {
-            throw std::runtime_error("an amount is out of range");
-        }
-        amounts[i] = static_cast<int>(amount);
+        const Json& amount = list[i];
+        if (!amount.is_number_integer()) throw std::runtime_error("an amount is not a whole number");
+        // Each is an int, as the writer keeps it; one beyond, read as 64 bits, could wrap into range.
+        const bool isInRange = amount.is_number_unsigned() ? std::in_range<int>(amount.get<std::uint64_t>())
+                                                           : std::in_range<int>(amount.get<std::int64_t>());
+        if (!isInRange) throw std::runtime_error("an amount is out of range");
+        amounts[i] = amount.get<int>();
     }
     return amounts;
 }

@@ -27,8 +27,6 @@ public:
     /// How long the server takes an exact repeat of a changing command as one, and applies it no more: an entry as old
     /// is not sent again. The server's window has the same value.
     static constexpr std::int64_t REPEAT_WINDOW_SECONDS = 30LL * 24 * 3600;
-    /// The most that one counter may hold in the file; more marks the file as damaged.
-    static constexpr int LARGEST_STORED_AMOUNT = 10'000'000;
     /// More than any game leaves unanswered: a file beyond either is not this game's, and it never writes one.
     static constexpr std::size_t LONGEST_JOURNAL = 1000;
     static constexpr std::uintmax_t LARGEST_FILE = 8 << 20;
@@ -100,7 +98,8 @@ public:
     static bool IsSuccess(const Json& answer);
 
     const OutboxAmounts& Pending(const std::string& player) const;
-    /// Adds to the player's pending amounts, each kept within the range of an int.
+    /// Adds to the player's pending amounts, each kept within the range of an int, which is also what the file may hold
+    /// and a next start reads: the server's balances keep to it too.
     void AddPending(const std::string& player, const OutboxAmounts& amounts);
     void AddPending(const std::string& player, PendingCounter counter, int amount);
     /// Hands all of the player's pending amounts over, to be carried by a sync, and leaves none.

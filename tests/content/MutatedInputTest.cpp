@@ -210,9 +210,6 @@ void ReadOutbox(const std::string& text) {
         EXPECT_TRUE(entry.address.starts_with("t=" + entry.command + "&")) << entry.address;
         EXPECT_TRUE(Outbox::IsJournaled(entry.command)) << entry.command;
     }
-    for (const std::string& player : outbox.PlayersWithPending()) {
-        for (const int amount : outbox.Pending(player)) EXPECT_LE(std::abs(amount), Outbox::LARGEST_STORED_AMOUNT);
-    }
 }
 
 void ReadSettingsFile(const std::string& text) {

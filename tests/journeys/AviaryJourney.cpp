@@ -1,14 +1,17 @@
 #include <filesystem>
+#include <optional>
 
 #include "creature/BirdController.h"
 #include "data/CageData.h"
 #include "data/DataManager.h"
 #include "data/FriendData.h"
 #include "data/OfferData.h"
+#include "data/PreferenceManager.h"
 #include "data/ShopItemData.h"
 #include "engine/Camera.h"
 #include "engine/Files.h"
 #include "engine/Image.h"
+#include "engine/SettingsStore.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Widgets.h"
 #include "item/ItemController.h"
@@ -372,6 +375,68 @@ TEST_F(AviaryScene, ASyncWaitsForRoomOnTheDiskAndIsSentOnce) {
     EXPECT_THAT(SyncedCoins(), ElementsAre("40"));
     EXPECT_EQ(ServerPlayer().coins, coins + 85);
     EXPECT_EQ(DataManager::User().coin, coins + 85);
+}
+
+// Who plays is on disk from the start on, and a full disk keeps the files as they were: once there is room, a Retry
+// writes all that the game holds, so that a kill then leaves the same player's game, with what they earned, for the
+// next start.
+TEST_F(AviaryScene, AKillAfterAFullDiskHadRoomAgainLeavesThePlayersGame) {
+    StartAsPlayer(5);
+    const ExpectedErrors noRoom;
+    const Id player = PlayerId();
+    const int coins = ServerPlayer().coins;
+    const std::filesystem::path settings = dataFolder.GetPath() / "settings.json";
+    ASSERT_TRUE(std::filesystem::exists(settings)) << "who plays is only in memory";
+    EXPECT_EQ(Json::parse(Files::Read(settings)).value("userId", ""), std::to_string(player));
+    std::optional<std::string> settingsAtTheKill;
+    {
+        FullDisk disk(FullDisk::Refused::EveryFile);
+        PreferenceManager& preferences = PreferenceManager::getInstance();
+        preferences.SetSentGifByReceiver("31", 1'234'567);  // a gift's wait must hold
+        preferences.SavePreferenceData();
+        Wait(0);
+        ASSERT_TRUE(IsOpen(LayoutManager::ALERT_DIALOG)) << "the settings failed unseen";
+        EXPECT_EQ(Text("Alert Dialog/Description"), StringsConstants::CANNOT_SAVE_NO_ROOM);
+        EarnCoins(40);
+        Scene().callSyncCage();
+        Settle();
+        EXPECT_TRUE(IsOpen(LayoutManager::ALERT_DIALOG));
+        EXPECT_THAT(SyncedCoins(), IsEmpty());
+
+        disk.hasRoom = true;
+        Tap("Alert Dialog/Ok");
+        EXPECT_FALSE(IsOpen(LayoutManager::ALERT_DIALOG));
+        EXPECT_THAT(SyncedCoins(), ElementsAre("40"));
+        if (std::filesystem::exists(settings)) settingsAtTheKill = Files::Read(settings);
+        Kill();
+    }
+    // A killed game does not save its settings on the way down, as the host's end does here.
+    std::filesystem::remove(settings);
+    if (settingsAtTheKill) Files::WriteAtomically(settings, *settingsAtTheKill);
+    SettingsStore::Reload();
+    server.ForgetExchanges();
+    Launch();
+    WaitForAviary();
+    EXPECT_EQ(PlayerId(), player);
+    EXPECT_EQ(PreferenceManager::getInstance().GetSentGifByReceiver("31"), 1'234'567);
+    EXPECT_THAT(SyncedCoins(), IsEmpty()) << "the next start sent it again";
+    EXPECT_EQ(ServerPlayer().coins, coins + 40);
+    EXPECT_EQ(DataManager::User().coin, coins + 40);
+}
+
+// A counter holds all that an int can, as the server's balances do: the next start reads back what the game wrote, and
+// sends it once.
+TEST_F(AviaryScene, PendingAmountsAsLargeAsAnIntAreKeptAcrossAKill) {
+    StartAsPlayer(5);
+    const int coins = ServerPlayer().coins;
+    EarnCoins(6'000'000);
+    EarnCoins(6'000'000);
+    Wait(0);  // written at the end of the step
+    Kill();
+    Reopen();
+    EXPECT_THAT(SyncedCoins(), ElementsAre("12000000"));
+    EXPECT_EQ(ServerPlayer().coins, coins + 12'000'000);
+    EXPECT_EQ(DataManager::User().coin, coins + 12'000'000);
 }
 
 TEST_F(AviaryScene, ANewThemeIsDownloadedAndShown) {

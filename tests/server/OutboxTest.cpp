@@ -11,13 +11,17 @@
 
 #include "backend/LocalServer.h"
 #include "backend/Text.h"
+#include "data/DbAdapter.h"
+#include "data/PreferenceManager.h"
 #include "engine/Files.h"
+#include "engine/SettingsStore.h"
 #include "server/Command.h"
 #include "server/Outbox.h"
 #include "server/OutboxReplay.h"
 #include "support/ExpectedErrors.h"
 #include "support/FullDisk.h"
 #include "support/core/ClientFixture.h"
+#include "support/core/DataFixture.h"
 
 namespace nestvale::test {
 namespace {
@@ -125,6 +129,30 @@ TEST_F(OutboxTest, PendingAmountsStayWithinTheRangeOfAnInt) {
     outbox.AddPending(ANN, Amounts(2'000'000'000, -2'000'000'000));
     outbox.AddPending(ANN, Amounts(2'000'000'000, -2'000'000'000));
     EXPECT_EQ(outbox.Pending(ANN), Amounts(std::numeric_limits<int>::max(), std::numeric_limits<int>::min()));
+}
+
+TEST_F(OutboxTest, TheNextStartReadsEveryAmountThatTheWriterCanReach) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    {
+        Outbox outbox(File());
+        outbox.AddPending(ANN, Amounts(MOST, LEAST));
+        outbox.AddPending(ANN, Amounts(1, -1, MOST));
+        const std::int64_t id = outbox.Journal(Sync(ANN, Amounts(LEAST, MOST, 12'000'000), Amounts(MOST, 0)));
+        outbox.AddReturns(id, Amounts(0, LEAST));
+        outbox.AddReturns(id, Amounts(0, LEAST));
+        outbox.AddPending(BOB, Amounts(12'000'000, -12'000'000));
+        outbox.Commit();
+    }
+    const std::size_t logged = LoggedLines().size();
+    const Outbox next = Reopened();
+    EXPECT_EQ(LoggedLines().size(), logged);
+    EXPECT_EQ(next.Pending(ANN), Amounts(MOST, LEAST, MOST));
+    EXPECT_EQ(next.Pending(BOB), Amounts(12'000'000, -12'000'000));
+    ASSERT_EQ(next.Entries().size(), 1u);
+    EXPECT_EQ(next.Entries().front().carries, Amounts(LEAST, MOST, 12'000'000));
+    EXPECT_EQ(next.Entries().front().settles, Amounts(MOST, 0));
+    EXPECT_EQ(next.Entries().front().returns, Amounts(0, LEAST));
 }
 
 TEST_F(OutboxTest, AJournaledRequestIsOnDiskBeforeItLeavesAndItsAnswerSettlesIt) {
@@ -235,7 +263,11 @@ TEST_F(OutboxTest, ADamagedOrHostileFileIsDroppedWithAWarning) {
         {"not JSON", "\x01\x02"},
         {"a list", "[]"},
         {"another format", edited([](Json& json) { json["format"] = 2; })},
-        {"a mint", edited([](Json& json) { json["players"][ANN]["pending"][MONEY_AMOUNT] = 2147483647; })},
+        {"a mint", edited([](Json& json) { json["players"][ANN]["pending"][MONEY_AMOUNT] = 2147483648; })},
+        {"a debt beyond an int", edited([](Json& json) { json["journal"][0]["settles"][EXP_AMOUNT] = -2147483649; })},
+        {"a number that wraps", edited([](Json& json) {
+             json["players"][ANN]["pending"][FEATHER_AMOUNT] = std::numeric_limits<std::uint64_t>::max();
+         })},
         {"a fraction", edited([](Json& json) { json["players"][ANN]["pending"][MONEY_AMOUNT] = 0.5; })},
         {"too few amounts", edited([](Json& json) { json["journal"][0]["carries"] = Json::array({1}); })},
         {"another host", edited([](Json& json) { json["journal"][0]["address"] = "http://elsewhere/?t=sync_cage&"; })},
@@ -296,6 +328,45 @@ TEST_F(OutboxTest, ARequestWhoseEntryCannotBeWrittenWaitsForRoomAndThenLeavesOnc
     Outbox::CommitCurrent();
     EXPECT_THAT(Reopened().Entries(), IsEmpty());
     EXPECT_EQ(Reopened().Pending(ANN), Amounts(5, 0));
+}
+
+// A full disk refuses the other files too, which keep what they held: the settings, which say who plays, and the goals'
+// progress. The Retry that finds room writes them with the outbox, so that a kill then leaves all that the game held.
+TEST_F(OutboxTest, ARetryThatFindsRoomWritesTheSettingsAndTheGoalsToo) {
+    const ExpectedErrors noRoom;
+    Outbox::Open(File());
+    PreferenceManager& preferences = PreferenceManager::getInstance();
+    preferences.SetGoalVersion(1);
+    SettingsStore::Save();
+    DbAdapter::GetInstance().GetAllGoals();
+    const std::filesystem::path goals = dataFolder.GetPath() / "goals/goals.txt";
+    const std::string goalsBefore = Files::Read(goals);
+    FullDisk disk(FullDisk::Refused::EveryFile);
+
+    Outbox::Get().AddPending(ANN, Amounts(40, 0));
+    preferences.SetGoalVersion(2);
+    const auto goal = std::make_shared<GoalData>(GoalJson());
+    goal->CurCount = 3;
+    DbAdapter::GetInstance().CreateOrUpdateGoal(goal);
+    EXPECT_FALSE(SettingsStore::Save());
+    EXPECT_FALSE(DbAdapter::SaveNow());
+    Client().RetrySaving();
+    EXPECT_EQ(game->Count("ShowCannotSaveDialog disk"), 1);
+    EXPECT_EQ(Files::Read(goals), goalsBefore) << "the goal file is not what it was";
+
+    disk.hasRoom = true;
+    Client().RetrySaving();
+    EXPECT_EQ(game->Count("ShowCannotSaveDialog disk"), 1);
+    EXPECT_FALSE(SettingsStore::IsFailing());
+    // What a kill leaves now.
+    const std::string goalsAfterRetry = Files::Read(goals);
+    EXPECT_EQ(Reopened().Pending(ANN), Amounts(40, 0));
+    SettingsStore::Reload();
+    EXPECT_EQ(preferences.GetGoalVersion(), 2);
+    DbAdapter::ClearInstance();
+    ASSERT_TRUE(DbAdapter::GetInstance().GetAllGoals());
+    EXPECT_EQ(DbAdapter::GetInstance().GetAllGoals()->at(0)->CurCount, 3);
+    EXPECT_EQ(goalsAfterRetry, Files::Read(goals));
 }
 
 TEST_F(OutboxTest, ItNeverWritesWhatTheNextStartWouldDropAndWritesAgainOnceThereIsRoom) {

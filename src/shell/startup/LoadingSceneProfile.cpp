@@ -73,7 +73,10 @@ void LoadingScene::RegisterTimers() {
 void LoadingScene::GetResources() {
     HttpClientManager& client = HttpClientManager::GetInstance();
     client.UserId = DataManager::User().id;
+    // On disk at once: a next start that does not find who plays takes this for a new device, and asks whether to
+    // restore a game or begin one. A failure is told at the end of the step.
     PreferenceManager::SetUserId(client.UserId);
+    PreferenceManager::getInstance().SavePreferenceData();
     client.GetResources(Global::sizeString, Global::animQualityString, NewStep(&LoadingScene::processResources));
 }
 
