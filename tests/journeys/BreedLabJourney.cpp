@@ -129,6 +129,23 @@ protected:
         return before;
     }
 
+    /// Starts the pair's wheel with no special spin, turns it once and settles; gives the server's player from before.
+    backend::Player SpinOnce(std::vector<int> spinPrices) {
+        Odds().specialProb = 0;
+        const backend::Player before = StartWheel(std::move(spinPrices));
+        Spin();
+        Settle();
+        return before;
+    }
+
+    /// The player's other device sells the bird that the lab lists as `name`: the server holds it no more.
+    void SellElsewhere(const std::string& name) {
+        const Id sold = Util::ParseInt(Row(name)->birdData->userBirdId);
+        server.EditPlayer(PlayerId(), [&](backend::Player& player) {
+            std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == sold; });
+        });
+    }
+
     /// What the current goals that count breedings have counted.
     static std::vector<int> BreedingCounts() {
         std::vector<int> counts;
@@ -514,16 +531,10 @@ TEST_F(BreedLabJourney, WhatCannotGoOnChargesNothingAndLetsThePlayerOut) {
 // The player's other device sells a parent between Start and Finish: the refused egg returns what the wheel took.
 TEST_F(BreedLabJourney, AParentSoldElsewhereBetweenStartAndFinishTakesNothingForNothing) {
     OpenLab(5, {}, BREEDING_GOAL);
-    Odds().specialProb = 0;
-    const backend::Player before = StartWheel({3, 4});
-    Spin();
-    Settle();
+    const backend::Player before = SpinOnce({3, 4});
     const std::int64_t start = before.coins - ServerPlayer().coins;
     ASSERT_GT(start, 0) << "the start has reached the server";
-    const Id kiwi = Util::ParseInt(Row("Kiwi")->birdData->userBirdId);
-    server.EditPlayer(PlayerId(), [&](backend::Player& player) {
-        std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == kiwi; });
-    });
+    SellElsewhere("Kiwi");
 
     // The goals count an egg once it is laid, and this one never is.
     const std::vector<int> counted = BreedingCounts();
@@ -571,10 +582,7 @@ TEST_F(BreedLabJourney, ARefusedColouredEggGivesTheClubNothing) {
         ASSERT_EQ(ShownEggType(), 2);
         Settle();
         const std::int64_t before = server.ReadClub(club).experience;
-        const Id gone = Util::ParseInt(Row(sold)->birdData->userBirdId);
-        server.EditPlayer(PlayerId(), [&](backend::Player& player) {
-            std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == gone; });
-        });
+        SellElsewhere(sold);
 
         if (isAnswerLost) {
             const ExpectedErrors lost;
@@ -597,16 +605,10 @@ TEST_F(BreedLabJourney, ARefusedColouredEggGivesTheClubNothing) {
 // After a free spin only the start's coins were paid, and the refusal names no more.
 TEST_F(BreedLabJourney, ARefusedEggAfterAFreeSpinReturnsAndNamesOnlyTheStartsCoins) {
     OpenLab();
-    Odds().specialProb = 0;
-    const backend::Player before = StartWheel({0, 4});
-    Spin();
-    Settle();
+    const backend::Player before = SpinOnce({0, 4});
     const std::int64_t start = before.coins - ServerPlayer().coins;
     ASSERT_GT(start, 0) << "the start has reached the server";
-    const Id kiwi = Util::ParseInt(Row("Kiwi")->birdData->userBirdId);
-    server.EditPlayer(PlayerId(), [&](backend::Player& player) {
-        std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == kiwi; });
-    });
+    SellElsewhere("Kiwi");
 
     Tap("Finish");
     Settle();
@@ -620,14 +622,8 @@ TEST_F(BreedLabJourney, ARefusedEggAfterAFreeSpinReturnsAndNamesOnlyTheStartsCoi
 // The refusal comes in the same frame as another answer, which counted what it returns as pending already.
 TEST_F(BreedLabJourney, ARefusedEggReturnsOnceBesideAnotherAnswer) {
     OpenLab();
-    Odds().specialProb = 0;
-    const backend::Player before = StartWheel({3, 4});
-    Spin();
-    Settle();
-    const Id kiwi = Util::ParseInt(Row("Kiwi")->birdData->userBirdId);
-    server.EditPlayer(PlayerId(), [&](backend::Player& player) {
-        std::erase_if(player.birds, [&](const backend::Bird& bird) { return bird.id == kiwi; });
-    });
+    const backend::Player before = SpinOnce({3, 4});
+    SellElsewhere("Kiwi");
 
     server.HoldAnswer("breeding_new");
     Tap("Finish");

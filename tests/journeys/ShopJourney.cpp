@@ -53,6 +53,16 @@ protected:
         Tap("Shop Dialog/Menu/" + category);
     }
 
+    /// The player's other device, started after this game, takes the special offer that this game still shows.
+    void TakeTheOfferOnTheOtherDevice() {
+        SecondPlayer otherDevice(*this, PlayerId());
+        otherDevice.Do([](GameDriver& game) {
+            const ExpectedErrors restartDialog("=error=");
+            game.Tap("Special Offer Button");
+            game.Tap("Prices/Buy");
+        });
+    }
+
     Ref<FlingerItem> Card(const std::string& name) {
         for (const Ref<FlingerItem>& card : Dialog().itemsPool) {
             if (ui::Find<ui::Label>(card, "Name")->GetText() == name) return card;
@@ -435,14 +445,7 @@ TEST_F(Shop, TheOfferCostsOnceAndGrantsEverything) {
 TEST_F(Shop, AnOfferTakenOnAnotherDeviceIsNeitherChargedNorHandedOutAgain) {
     constexpr Id MACAW = 41;
     StartAsPlayer(5);
-    {
-        SecondPlayer otherDevice(*this, PlayerId());
-        otherDevice.Do([](GameDriver& game) {
-            const ExpectedErrors restartDialog("=error=");
-            game.Tap("Special Offer Button");
-            game.Tap("Prices/Buy");
-        });
-    }
+    TakeTheOfferOnTheOtherDevice();
     const backend::Player taken = ServerPlayer();
     ASSERT_EQ(std::ranges::count(taken.birds, MACAW, &backend::Bird::kind), 1);
 
@@ -464,14 +467,7 @@ TEST_F(Shop, AnOfferTakenOnAnotherDeviceIsNeitherChargedNorHandedOutAgain) {
 // The refusal comes in the same frame as a newer answer, which no longer counts what the take carried.
 TEST_F(Shop, AnOfferRefusedBesideANewerAnswerIsTakenBackOnce) {
     StartAsPlayer(5);
-    {
-        SecondPlayer otherDevice(*this, PlayerId());
-        otherDevice.Do([](GameDriver& game) {
-            const ExpectedErrors restartDialog("=error=");
-            game.Tap("Special Offer Button");
-            game.Tap("Prices/Buy");
-        });
-    }
+    TakeTheOfferOnTheOtherDevice();
     const ExpectedErrors restartDialog("=error=");
     server.HoldAnswer("set_offer_end_date");
     server.HoldAnswer("sync_cage");

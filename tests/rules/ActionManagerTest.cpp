@@ -62,6 +62,15 @@ protected:
         return {player.coins, player.feathers, player.experience};
     }
 
+    /// The purse, on screen too, is the server's balance and what is pending, at `moment`.
+    void ExpectPurseIsServers(const char* moment) {
+        const backend::Player player = ServerPlayer();
+        const OutboxAmounts pending = Actions().Pending();
+        EXPECT_EQ(User().coin, player.coins + pending[MONEY_AMOUNT]) << moment;
+        EXPECT_EQ(User().feather, player.feathers + pending[FEATHER_AMOUNT]) << moment;
+        EXPECT_EQ(GameScene::instance->coinsLabel->GetText(), std::to_string(User().coin)) << moment;
+    }
+
     Ref<FeederItem> Feeder() { return Find<FeederItem>("ItemObject321"); }
 
     /// A request of the same player's game on another device, signed as that game would, straight to the server.
@@ -231,13 +240,6 @@ TEST_F(Economy, EachAmountReachesTheServerOnceWhateverTheOrderOfTheAnswers) {
 
 TEST_F(Economy, ThePurseIsTheServersBalanceAndWhatItHasNotAppliedAtEveryMoment) {
     StartAsPlayer(LEVEL);
-    const auto expectPurseIsServers = [&](const char* moment) {
-        const backend::Player player = ServerPlayer();
-        const OutboxAmounts pending = Actions().Pending();
-        EXPECT_EQ(User().coin, player.coins + pending[MONEY_AMOUNT]) << moment;
-        EXPECT_EQ(User().feather, player.feathers + pending[FEATHER_AMOUNT]) << moment;
-        EXPECT_EQ(GameScene::instance->coinsLabel->GetText(), std::to_string(User().coin)) << moment;
-    };
     const auto answerAnotherRequest = [&] {
         HttpClientManager::GetInstance().GetCageInfo(NewRequest());
         Settle();
@@ -247,19 +249,19 @@ TEST_F(Economy, ThePurseIsTheServersBalanceAndWhatItHasNotAppliedAtEveryMoment) 
     Bird(0)->birdData->happy = 0;
     Tap(Bird(0)->getGameObject());
     WaitUntil([&] { return server.Sent("sync_cage").size() == 1; });
-    expectPurseIsServers("with the tickle's sync applied and its answer held");
+    ExpectPurseIsServers("with the tickle's sync applied and its answer held");
 
     answerAnotherRequest();
-    expectPurseIsServers("after another answer");
+    ExpectPurseIsServers("after another answer");
 
     // The player's other game buys a fern; this one learns of it from a newer answer than the sync's.
     SendAsTheOtherGame("buy_item", "item_id=501&position=0,0&free=0");
     answerAnotherRequest();
-    expectPurseIsServers("after the other game's purchase");
+    ExpectPurseIsServers("after the other game's purchase");
 
     server.Behave("sync_cage");
     Settle();
-    expectPurseIsServers("after the sync's late answer");
+    ExpectPurseIsServers("after the sync's late answer");
     EXPECT_EQ(Pending(), Amounts());
 }
 
@@ -269,13 +271,6 @@ TEST_F(Economy, AnswersInEitherOrderBesideTheOtherGamesPurchaseCountEachAmountOn
     StartAsPlayer(LEVEL, [&](backend::Id me) {
         for (const backend::Id tulips : {503, 503}) server.AddItem(me, tulips, backend::Place::Inventory);
     });
-    const auto expectPurseIsServers = [&](const char* moment) {
-        const backend::Player player = ServerPlayer();
-        const OutboxAmounts pending = Actions().Pending();
-        EXPECT_EQ(User().coin, player.coins + pending[MONEY_AMOUNT]) << moment;
-        EXPECT_EQ(User().feather, player.feathers + pending[FEATHER_AMOUNT]) << moment;
-        EXPECT_EQ(GameScene::instance->coinsLabel->GetText(), std::to_string(User().coin)) << moment;
-    };
     Wait(5);
     auto& stored = InventoryManager::GetInstance().itemsList;
     for (const bool isSaleFirst : {false, true}) {
@@ -295,10 +290,10 @@ TEST_F(Economy, AnswersInEitherOrderBesideTheOtherGamesPurchaseCountEachAmountOn
 
         server.Behave(isSaleFirst ? "sell_item" : "sync_cage");
         Settle();
-        if (!isSaleFirst) expectPurseIsServers("after the newest answer");
+        if (!isSaleFirst) ExpectPurseIsServers("after the newest answer");
         server.Behave(isSaleFirst ? "sync_cage" : "sell_item");
         Settle();
-        expectPurseIsServers("after both answers");
+        ExpectPurseIsServers("after both answers");
     }
 }
 
